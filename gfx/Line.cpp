@@ -1,0 +1,63 @@
+// Surface::LineTo: an integer Bresenham path with the end point left out, w pixels across.
+#include "gfx/Surface.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+void Surface::LineTo(int x, int y)
+{
+    long long x0 = PenPos.x, y0 = PenPos.y;
+    const long long x1 = x, y1 = y;
+    PenPos = {x, y};
+
+    const long long w = std::max(Pen.Width, 1);
+    const long long lo = -((w - 1) / 2), hi = w / 2; // offsets across the line
+    const long long dx = std::llabs(x1 - x0), dy = -std::llabs(y1 - y0);
+    const long long sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    const bool xMajor = dx >= -dy;
+
+    long long minX = width_, minY = height_, maxX = -1, maxY = -1;
+    const auto paint = [&](long long px, long long py) {
+        if (px < 0 || py < 0 || px >= width_ || py >= height_)
+            return;
+        Put(int(px), int(py), Pen.Color);
+        minX = std::min(minX, px);
+        maxX = std::max(maxX, px);
+        minY = std::min(minY, py);
+        maxY = std::max(maxY, py);
+    };
+
+    if (dx == 0 && dy == 0) {
+        if (w > 1) // a wide pen leaves its square even for a segment of no length
+            for (long long j = lo; j <= hi; ++j)
+                for (long long i = lo; i <= hi; ++i)
+                    paint(x0 + i, y0 + j);
+    } else {
+        // Pixels covered at path point (x0, y0), to stop once the path has left the surface.
+        const long long spanX = xMajor ? 0 : 1, spanY = xMajor ? 1 : 0;
+        const auto gone = [&](long long p, long long s, long long d, long long span, long long n) {
+            const long long a = p + lo * span, b = p + hi * span;
+            if (d == 0)
+                return b < 0 || a >= n;
+            return s > 0 ? a >= n : b < 0;
+        };
+        long long err = dx + dy;
+        while (x0 != x1 || y0 != y1) {
+            if (gone(x0, sx, dx, spanX, width_) || gone(y0, sy, dy, spanY, height_))
+                break;
+            for (long long d = lo; d <= hi; ++d)
+                paint(x0 + d * spanX, y0 + d * spanY);
+            const long long e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x0 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y0 += sy;
+            }
+        }
+    }
+    if (maxX >= 0)
+        Changed({int(minX), int(minY), int(maxX + 1), int(maxY + 1)});
+}
