@@ -1,0 +1,63 @@
+// Electron::Move: the thermal step with drift, scattering on the limits and the ions, re-injection.
+#include "model/Electron.h"
+
+#include "model/Band.h"
+#include "model/ExternalField.h"
+#include "model/Random.h"
+#include "model/Truncate.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int WanderMin = -10;  // a stored coordinate below this is too far off [px]
+constexpr int WanderMax = 1000; // a stored coordinate above this is too far off [px]
+constexpr int ReinjectX = -30;  // where a wanderer comes back, left of the field [px]
+constexpr int ReinjectY = 90;   // [px]
+// From a corner where every reachable position touches an ion no draw can end the ion loop.
+constexpr int MaxIonDraws = 10000;
+
+// At speed -E and direction 0 the thermal step cancels the drift: the electron stands still.
+void Reinject(Electron &electron)
+{
+    electron.x = ReinjectX;
+    electron.y = ReinjectY;
+    electron.speed = -E;
+    electron.direction = 0;
+}
+
+} // namespace
+
+void Electron::Move()
+{
+    int nx = 0;
+    int ny = 0;
+    // Every candidate starts from the stored position, never from a rejected one.
+    const auto candidate = [&] {
+        nx = Truncate(std::cos(double(direction)) * speed + x + E);
+        ny = Truncate(y - std::sin(double(direction)) * speed);
+    };
+    const auto drawAnew = [&] {
+        speed = RandomSpeed();
+        direction = RandomDirection();
+        candidate();
+    };
+
+    candidate();
+    if (!(ElectronRadius < ny && ny < FieldHeight - ElectronRadius)) {
+        do // ends as soon as the candidate is below the top edge, whatever else it breaks
+            drawAnew();
+        while (ny <= 0);
+    }
+    for (int draws = 0; WithinReachOfIon(nx, ny); ++draws) {
+        if (draws == MaxIonDraws) {
+            Reinject(*this);
+            return;
+        }
+        drawAnew();
+    }
+    x = nx;
+    y = ny;
+    if (x < WanderMin || x > WanderMax || y < WanderMin || y > WanderMax)
+        Reinject(*this);
+}
