@@ -1,0 +1,86 @@
+// TImage: the surface is the state; painting only copies changed rectangles to the screen.
+#include "toolkit/TImage.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+// Pixels a merged rectangle may add to the two it replaces: copying a thousand pixels more costs
+// less than one more rectangle through Qt's dirty region, painter and X server. [px]
+constexpr long long MergeSlack = 1024;
+
+const QEvent::Type HandOver = QEvent::Type(QEvent::registerEventType());
+
+long long Area(const QRect &r)
+{
+    return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height();
+}
+
+} // namespace
+
+TImage::TImage(QWidget *parent) : QWidget(parent) {}
+
+TImage::~TImage() = default;
+
+Surface &TImage::Canvas()
+{
+    if (!canvas_) {
+        canvas_ = std::make_unique<Surface>(width(), height());
+        canvas_->OnChange(
+            [this](const Rect &r) { Changed(QRect(r.Left, r.Top, r.Width(), r.Height())); });
+        setAttribute(Qt::WA_OpaquePaintEvent); // the surface covers the widget from now on
+        update();
+    }
+    return *canvas_;
+}
+
+void TImage::Changed(const QRect &area)
+{
+    if (!isVisible())
+        return; // showing paints the whole widget
+    if (!handOverPosted_) {
+        // The first change goes to Qt at once, so that the repaint is asked for in this turn of
+        // the message loop; the rest follow merged once the handler has returned, and reach Qt
+        // before that repaint, which Qt posts with low priority.
+        update(area);
+        handOverPosted_ = true;
+        QCoreApplication::postEvent(this, new QEvent(HandOver));
+        return;
+    }
+    // A tick draws many small shapes close together (an erase square, an ion, a glyph): Qt gets
+    // them as a few larger rectangles.
+    const QRect merged = pending_ | area;
+    if (Area(merged) > Area(pending_) + Area(area) + MergeSlack) {
+        update(pending_);
+        pending_ = area;
+    } else {
+        pending_ = merged;
+    }
+}
+
+void TImage::customEvent(QEvent *event)
+{
+    if (event->type() != HandOver)
+        return QWidget::customEvent(event);
+    handOverPosted_ = false;
+    update(pending_);
+    pending_ = QRect();
+}
+
+void TImage::paintEvent(QPaintEvent *event)
+{
+    if (!canvas_)
+        return;
+    const QImage image(reinterpret_cast<const uchar *>(canvas_->Bits()), canvas_->Width(),
+                       canvas_->Height(), canvas_->Width() * 4, QImage::Format_RGB32);
+    QPainter painter(this);
+    for (const QRect &area : event->region()) {
+        const QRect shown = area & image.rect();
+        if (!shown.isEmpty())
+            painter.drawImage(shown, image, shown);
+    }
+}

@@ -1,0 +1,35 @@
+// A widget that shows a drawing surface and repaints just what the surface reports changed.
+#pragma once
+
+#include "gfx/Surface.h"
+
+#include <QRect>
+#include <QWidget>
+
+#include <memory>
+
+class TImage : public QWidget
+{
+public:
+    explicit TImage(QWidget *parent = nullptr);
+    ~TImage() override;
+
+    // Created at the widget's size when first used; until then the window background shows.
+    Surface &Canvas();
+    bool HasCanvas() const { return canvas_ != nullptr; }
+
+    // Only a size set before the first use of the surface reaches the surface.
+    void SetWidth(int width) { resize(width, height()); }
+    void SetHeight(int height) { resize(width(), height); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void customEvent(QEvent *event) override;
+
+private:
+    void Changed(const QRect &area);
+
+    std::unique_ptr<Surface> canvas_;
+    QRect pending_; // changed, not yet handed to Qt
+    bool handOverPosted_ = false;
+};
