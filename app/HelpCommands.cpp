@@ -1,0 +1,16 @@
+// N2Click and N3Click: the two items of the Help menu open topics of the help file.
+#include "app/TForm1.h"
+
+#include "toolkit/TApplication.h"
+
+void TForm1::N2Click(TObject * /*Sender*/)
+{
+    Application->HelpFile = QStringLiteral("Umbrett.hlp");
+    Application->HelpJump(QStringLiteral("F1"));
+}
+
+void TForm1::N3Click(TObject * /*Sender*/)
+{
+    Application->HelpFile = QStringLiteral("Umbrett.hlp");
+    Application->HelpJump(QStringLiteral("About"));
+}

@@ -1,0 +1,28 @@
+// The main window: the components of its layout, the animation timer and the event handlers.
+#pragma once
+
+#include "toolkit/TForm.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TObject.h"
+#include "ui_TForm1.h"
+
+class QTimer;
+class TApplication;
+
+class TForm1 : public TForm, public Ui::TForm1
+{
+public:
+    explicit TForm1(TApplication *Owner); // builds the layout, then runs the set-up sequence
+
+    QTimer *Timer1; // the animation clock, running from its creation
+
+    void Timer1Timer(TObject *Sender);
+    void Button1Click(TObject *Sender);
+    void Button2Click(TObject *Sender);
+    void Button3Click(TObject *Sender);
+    void Button4Click(TObject *Sender);
+    void N2Click(TObject *Sender);
+    void N3Click(TObject *Sender);
+};
+
+extern TForm1 *Form1;

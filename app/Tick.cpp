@@ -1,0 +1,21 @@
+// Timer1Timer: one tick of the animation, electron by electron, then the two panels.
+#include "app/TForm1.h"
+
+#include "model/Electron.h"
+#include "panel/MeanVelocity.h"
+#include "panel/VelocityPanels.h"
+
+void TForm1::Timer1Timer(TObject * /*Sender*/)
+{
+    ResetMeanVelocity();
+    // Electron k is drawn before k + 1 is erased, so a later erase may cut into it until next tick.
+    for (Electron &electron : Electrons) {
+        electron.Erase();
+        electron.Move();
+        electron.Draw();
+        AddToMeanVelocity(electron);
+    }
+    ScaleMeanVelocity();
+    DrawMeanVelocity();
+    DrawDriftVelocity();
+}
