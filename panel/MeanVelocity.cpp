@@ -1,0 +1,34 @@
+// The sums of the electrons' velocities and their scaling to the mean.
+#include "panel/MeanVelocity.h"
+
+#include "model/Electron.h"
+#include "model/ExternalField.h"
+
+#include <cmath>
+
+float MeanVx = 0;
+float MeanVy = 0;
+
+namespace {
+// Means are formed by this product, not by a division.
+constexpr long double InverseElectronCount = 1.0L / ElectronCount;
+} // namespace
+
+void ResetMeanVelocity()
+{
+    MeanVx = 0;
+    MeanVy = 0;
+}
+
+void AddToMeanVelocity(const Electron &electron)
+{
+    // Formed in double, stored in single after every addition.
+    MeanVx = float(std::cos(double(electron.direction)) * electron.speed + E + MeanVx);
+    MeanVy = float(std::sin(double(electron.direction)) * electron.speed + MeanVy);
+}
+
+void ScaleMeanVelocity()
+{
+    MeanVx = float(MeanVx * InverseElectronCount);
+    MeanVy = float(MeanVy * InverseElectronCount);
+}
