@@ -1,0 +1,15 @@
+// Where the help file, given by its bare name, is looked for.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's own folder, then its installed data folder. Never the current folder: a file
+// planted there must not stand in for the program's help.
+QStringList HelpFolders();
+
+// The path of the first folder's entry of that name, of whatever kind, or empty. Only a bare file
+// name is looked for, and only in absolute folders.
+QString FindHelpFile(const QString &name, const QStringList &folders);
+
+QString HelpFileNotFound(const QString &name, const QStringList &folders);
