@@ -1,0 +1,130 @@
+// The application object: reports of exceptions, and a window that fails to be created.
+#include "TestMain.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+// Closes the message box that reports an exception, remembering what it said.
+struct BoxWatcher
+{
+    QStringList texts;
+    QTimer timer;
+
+    BoxWatcher()
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->accept();
+            }
+        });
+        timer.start();
+    }
+};
+
+class FailingWindow : public QWidget
+{
+public:
+    explicit FailingWindow(TApplication *) { throw Exception("Окно не создано"); }
+};
+
+} // namespace
+
+class ApplicationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void handlerExceptionIsReportedAndTheLoopGoesOn_data();
+    void handlerExceptionIsReportedAndTheLoopGoesOn();
+    void aFailingTickDoesNotStackBoxes();
+    void showExceptionShowsTheMessage();
+    void failedCreationLeavesTheReferenceEmpty();
+};
+
+void ApplicationTest::handlerExceptionIsReportedAndTheLoopGoesOn_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Exception") << 0 << "Сбой обработчика";
+    QTest::newRow("std::exception") << 1 << "standard failure";
+}
+
+void ApplicationTest::handlerExceptionIsReportedAndTheLoopGoesOn()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    BoxWatcher watcher;
+    QTimer::singleShot(0, [&] {
+        if (kind == 0)
+            throw Exception(message);
+        throw std::runtime_error(message.toStdString());
+    });
+    bool later = false;
+    QTimer::singleShot(50, [&] { later = true; });
+    QTRY_COMPARE(watcher.texts, QStringList({message}));
+    QTRY_VERIFY(later); // the message loop went on
+}
+
+void ApplicationTest::aFailingTickDoesNotStackBoxes()
+{
+    // Two timers that fail at every tick: while one report is open, the other's failures do
+    // not open a box over it (Qt never re-enters the timer whose report is open).
+    int failures = 0;
+    int mostBoxes = 0;
+    QTimer first, second, counter;
+    for (QTimer *failing : {&first, &second}) {
+        failing->setInterval(5);
+        QObject::connect(failing, &QTimer::timeout, [&] {
+            ++failures;
+            throw Exception("Сбой таймера");
+        });
+    }
+    counter.setInterval(5);
+    QObject::connect(&counter, &QTimer::timeout, [&] {
+        int boxes = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            boxes += qobject_cast<QMessageBox *>(w) && w->isVisible();
+        mostBoxes = std::max(mostBoxes, boxes);
+        if (failures >= 6) {
+            first.stop();
+            second.stop();
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->accept();
+        }
+    });
+    first.start();
+    second.start();
+    counter.start();
+    QTRY_VERIFY(failures >= 6 && !first.isActive() && !QApplication::activeModalWidget());
+    QCOMPARE(mostBoxes, 1);
+}
+
+void ApplicationTest::showExceptionShowsTheMessage()
+{
+    BoxWatcher watcher;
+    Application->ShowException(Exception("Ошибка запуска"));
+    QCOMPARE(watcher.texts, QStringList({"Ошибка запуска"}));
+}
+
+void ApplicationTest::failedCreationLeavesTheReferenceEmpty()
+{
+    FailingWindow *reference = reinterpret_cast<FailingWindow *>(this);
+    QWidget *mainForm = Application->MainForm;
+    try {
+        Application->CreateForm(reference);
+        QFAIL("no exception");
+    } catch (const Exception &exception) {
+        QCOMPARE(exception.Message, QString("Окно не создано"));
+    }
+    QCOMPARE(reference, nullptr);
+    QCOMPARE(Application->MainForm, mainForm);
+}
+
+UMBRETT_TEST_MAIN(ApplicationTest)
+#include "tst_application.moc"

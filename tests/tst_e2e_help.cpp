@@ -1,0 +1,91 @@
+// The help of the built program under a real X server: F1 opens a window of its own.
+#include "e2e/XSession.h"
+
+#include <QtTest>
+
+namespace {
+const QString HelpTitle = QStringLiteral("Электрический ток в металле — Справка Umbrett");
+}
+
+class EndToEndHelpTest : public QObject, ProgramOnScreen
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void f1OpensTheHelpBesideTheRunningAnimation();
+    void closingTheHelpLeavesTheProgramRunning();
+    void closingTheMainWindowEndsTheProgramWithTheHelpOpen();
+
+private:
+    // The field view changes from tick to tick, twice over.
+    bool Animates() const;
+    // F1 in the main window, and the help window it opens.
+    Window OpenHelp() const;
+};
+
+void EndToEndHelpTest::init()
+{
+    const QString failure = Start(UMBRETT_BINARY);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void EndToEndHelpTest::cleanup()
+{
+    Stop();
+}
+
+bool EndToEndHelpTest::Animates() const
+{
+    for (int change = 0; change < 2; ++change) {
+        const QImage before = Shot(screen.FieldView());
+        if (!WaitFor([&] { return Shot(screen.FieldView()) != before; }, 2000))
+            return false;
+    }
+    return true;
+}
+
+Window EndToEndHelpTest::OpenHelp() const
+{
+    return PressF1() ? server->FindWindow(HelpTitle) : 0;
+}
+
+void EndToEndHelpTest::f1OpensTheHelpBesideTheRunningAnimation()
+{
+    const Window help = OpenHelp();
+    QVERIFY2(help, qPrintable("no help window; seen: " + server->WindowTitles().join(", ")));
+    QVERIFY(help != window);
+    QCOMPARE(server->WindowTitles().count(HelpTitle), 1);
+    QVERIFY(server->FindWindow("Umbrett1.0", 0));
+
+    // Beside the main window, not over it, so the animation stays in sight.
+    const QRect main(server->Origin(window), server->Size(window));
+    const QRect beside(server->Origin(help), server->Size(help));
+    QVERIFY(!main.intersects(beside));
+    QVERIFY(Animates());
+}
+
+void EndToEndHelpTest::closingTheHelpLeavesTheProgramRunning()
+{
+    const Window help = OpenHelp();
+    QVERIFY(help);
+    server->Close(help);
+    QVERIFY(WaitFor([&] { return !server->WindowTitles().contains(HelpTitle); }, 5000));
+    QVERIFY(program->Running());
+    QVERIFY(Animates());
+
+    // The same help comes back.
+    QVERIFY(OpenHelp());
+    QCOMPARE(server->WindowTitles().count(HelpTitle), 1);
+}
+
+void EndToEndHelpTest::closingTheMainWindowEndsTheProgramWithTheHelpOpen()
+{
+    QVERIFY(OpenHelp());
+    server->Close(window);
+    QCOMPARE(program->Wait(10000), 0);
+}
+
+QTEST_GUILESS_MAIN(EndToEndHelpTest)
+#include "tst_e2e_help.moc"

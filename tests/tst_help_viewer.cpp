@@ -1,0 +1,367 @@
+// The help window: topics shown and switched, links kept to the file, and every bad file told.
+#include "HelpTesting.h"
+#include "TestMain.h"
+
+#include "app/TForm1.h"
+#include "toolkit/HelpFile.h"
+
+#include <QImage>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+class HelpViewerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void showsTheTopicAskedFor_data();
+    void showsTheTopicAskedFor();
+    void switchingTopicsKeepsOneWindow();
+    void topicOpensAtItsTop();
+    void linksOnlyToTopicsOfTheFile_data();
+    void linksOnlyToTopicsOfTheFile();
+    void picturesAreNeverLoaded_data();
+    void picturesAreNeverLoaded();
+    void badFileIsToldAndTheWindowGoesOn_data();
+    void badFileIsToldAndTheWindowGoesOn();
+
+private:
+    // Writes Umbrett.hlp into the temporary folder and jumps there.
+    void Jump(const QByteArray &content, const QString &topic);
+    // Clicks the first piece of text whose characters are these.
+    QPoint PlaceOf(const QString &text);
+
+    std::unique_ptr<QTemporaryDir> folder;
+};
+
+void HelpViewerTest::initTestCase()
+{
+    Application->CreateForm(Form1);
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+void HelpViewerTest::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+    Application->HelpFile = QStringLiteral("Umbrett.hlp");
+}
+
+void HelpViewerTest::cleanup()
+{
+    folder.reset();
+}
+
+void HelpViewerTest::Jump(const QByteArray &content, const QString &topic)
+{
+    QFile file(folder->filePath(QStringLiteral("Umbrett.hlp")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+    file.close();
+    Application->HelpJump(topic, {folder->path()});
+}
+
+QPoint HelpViewerTest::PlaceOf(const QString &text)
+{
+    HelpViewer *viewer = TheHelpViewer();
+    const int at = viewer->document()->toPlainText().indexOf(text);
+    if (at < 0)
+        return {};
+    QTextCursor cursor(viewer->document());
+    cursor.setPosition(at + 1);
+    return viewer->cursorRect(cursor).center();
+}
+
+const QByteArray TwoTopics = "Comment lines, not shown.\n"
+                             "@topic F1\n"
+                             "# Справка о модели\n"
+                             "Ионы и электроны.\n"
+                             "@topic About\n"
+                             "# О программе\n"
+                             "Версия 1.0.\n";
+
+void HelpViewerTest::showsTheTopicAskedFor_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("first topic") << TwoTopics << "F1"
+                                 << "Справка о модели\nИоны и электроны."
+                                 << "Справка о модели — Справка Umbrett";
+    QTest::newRow("last topic") << TwoTopics << "About"
+                                << "О программе\nВерсия 1.0."
+                                << "О программе — Справка Umbrett";
+    QTest::newRow("no heading: the identifier is the title")
+        << QByteArray("@topic F1\nТолько текст.\n") << "F1"
+        << "Только текст."
+        << "F1 — Справка Umbrett";
+    QTest::newRow("the first heading, at any level")
+        << QByteArray("@topic F1\nВступление.\n\n### Малый\n\n# Большой\n") << "F1"
+        << "Вступление.\nМалый\nБольшой"
+        << "Малый — Справка Umbrett";
+    QTest::newRow("Windows line ends")
+        << QByteArray("@topic F1\r\n# Заголовок\r\nТекст.\r\n@topic About\r\nДругое.\r\n") << "F1"
+        << "Заголовок\nТекст."
+        << "Заголовок — Справка Umbrett";
+    QTest::newRow("byte order mark before the first topic")
+        << QByteArray("\xEF\xBB\xBF@topic F1\nТекст.\n") << "F1"
+        << "Текст."
+        << "F1 — Справка Umbrett";
+    QTest::newRow("a mark needs a space after it")
+        << QByteArray("@topic F1\nТекст.\n@topicAbout\n") << "F1"
+        << "Текст. @topicAbout"
+        << "F1 — Справка Umbrett";
+    QTest::newRow("of two topics with one identifier, the first")
+        << QByteArray("@topic F1\nПервый.\n@topic F1\nВторой.\n") << "F1"
+        << "Первый."
+        << "F1 — Справка Umbrett";
+    QTest::newRow("identifiers are exact")
+        << QByteArray("@topic f1\nМалое.\n@topic F1\nБольшое.\n") << "F1"
+        << "Большое."
+        << "F1 — Справка Umbrett";
+    QTest::newRow("HTML is shown as text")
+        << QByteArray("@topic F1\n<b>Жирный</b> и <script>x</script>\n") << "F1"
+        << "<b>Жирный</b> и <script>x</script>"
+        << "F1 — Справка Umbrett";
+    QByteArray largest = "@topic F1\nТекст.\n";
+    largest += QByteArray(MaxHelpFileSize - largest.size(), ' ');
+    QTest::newRow("exactly 1 MiB") << largest << "F1"
+                                   << "Текст."
+                                   << "F1 — Справка Umbrett";
+}
+
+void HelpViewerTest::showsTheTopicAskedFor()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, topic);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+
+    Jump(content, topic);
+    HelpViewer *viewer = TheHelpViewer();
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(viewer->Topic(), topic);
+    QCOMPARE(viewer->document()->toPlainText().trimmed(), text);
+    QCOMPARE(viewer->windowTitle(), title);
+}
+
+void HelpViewerTest::switchingTopicsKeepsOneWindow()
+{
+    Jump(TwoTopics, "F1");
+    QPointer<HelpViewer> first = TheHelpViewer();
+    QVERIFY(first);
+    first->close(); // the reader closes it; the next jump brings it back
+
+    Application->HelpJump("About", {folder->path()});
+    QCOMPARE(TheHelpViewer(), first.data());
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->windowTitle(), "О программе — Справка Umbrett");
+
+    Application->HelpJump("F1", {folder->path()});
+    QCOMPARE(TheHelpViewer(), first.data());
+    QCOMPARE(first->windowTitle(), "Справка о модели — Справка Umbrett");
+    QVERIFY(first->isWindow());
+    QVERIFY(!Form1->isAncestorOf(first));
+}
+
+void HelpViewerTest::topicOpensAtItsTop()
+{
+    QByteArray content;
+    for (const char *topic : {"F1", "About"}) {
+        content += QByteArray("@topic ") + topic + "\n";
+        for (int line = 0; line < 200; ++line)
+            content += "Строка " + QByteArray::number(line) + ".\n\n";
+    }
+    Jump(content, "F1");
+    HelpViewer *viewer = TheHelpViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QVERIFY(viewer->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(viewer->verticalScrollBar()->value(), 0);
+
+    viewer->verticalScrollBar()->setValue(viewer->verticalScrollBar()->maximum() / 2);
+    Application->HelpJump("About", {folder->path()});
+    QCoreApplication::processEvents();
+    QCOMPARE(viewer->verticalScrollBar()->value(), 0);
+}
+
+void HelpViewerTest::linksOnlyToTopicsOfTheFile_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("topicAfterClick");
+
+    QTest::newRow("another topic") << "#About"
+                                   << "About";
+    QTest::newRow("a topic the file lacks") << "#Nowhere"
+                                            << "F1";
+    QTest::newRow("web page") << "http://example.org/"
+                              << "F1";
+    QTest::newRow("local file") << "file:///etc/passwd"
+                                << "F1";
+    QTest::newRow("relative file") << "Umbrett.hlp"
+                                   << "F1";
+    QTest::newRow("topic of another file") << "other.hlp#About"
+                                           << "F1";
+    QTest::newRow("mail") << "mailto:someone@example.org"
+                          << "F1";
+}
+
+void HelpViewerTest::linksOnlyToTopicsOfTheFile()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, topicAfterClick);
+
+    Jump("@topic F1\n# Начало\n\nСмотрите [Ссылка](" + target.toUtf8() +
+             ") здесь.\n@topic About\nО программе.\n@topic Физика\nО физике.\n",
+         "F1");
+    HelpViewer *viewer = TheHelpViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    const QPoint link = PlaceOf("Ссылка");
+    QVERIFY(!link.isNull());
+    const bool followed = topicAfterClick != "F1";
+    QCOMPARE(viewer->anchorAt(link).isEmpty(), !followed); // the others read as plain text
+
+    QTest::mouseClick(viewer->viewport(), Qt::LeftButton, {}, link);
+    QCOMPARE(viewer->Topic(), topicAfterClick);
+    QCOMPARE(TheHelpViewer(), viewer);
+    QCOMPARE(viewer->windowTitle(),
+             (followed ? topicAfterClick : QString("Начало")) + " — Справка Umbrett");
+}
+
+void HelpViewerTest::picturesAreNeverLoaded_data()
+{
+    QTest::addColumn<QString>("markdown"); // PICTURE stands for the picture's absolute path
+
+    QTest::newRow("relative to the current folder") << "![картинка](green.png)";
+    QTest::newRow("absolute path") << "![картинка](PICTURE)";
+    QTest::newRow("file address") << "![картинка](file://PICTURE)";
+    QTest::newRow("linked picture") << "[![картинка](green.png)](#About)";
+}
+
+void HelpViewerTest::picturesAreNeverLoaded()
+{
+    QFETCH(QString, markdown);
+
+    // A bright picture in the current folder: wherever it gets on screen, it shows.
+    QImage green(60, 60, QImage::Format_RGB32);
+    green.fill(0xFF00FF00);
+    const QString picture = folder->filePath("green.png");
+    QVERIFY(green.save(picture));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder->path()));
+
+    Jump("@topic F1\n# Рисунок\n\n" + markdown.replace("PICTURE", picture).toUtf8() + "\n", "F1");
+    HelpViewer *viewer = TheHelpViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    const QImage shown = viewer->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QDir::setCurrent(before);
+
+    QCOMPARE(viewer->windowTitle(), "Рисунок — Справка Umbrett");
+    int greenPixels = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            greenPixels += shown.pixel(x, y) == 0xFF00FF00u;
+    QCOMPARE(greenPixels, 0);
+}
+
+enum class Planted { Nothing, Bytes, Folder, Pipe, Unreadable, Sparse };
+Q_DECLARE_METATYPE(Planted)
+
+void HelpViewerTest::badFileIsToldAndTheWindowGoesOn_data()
+{
+    QTest::addColumn<Planted>("planted");
+    QTest::addColumn<QByteArray>("content"); // or, for a sparse file, its size in decimal
+    QTest::addColumn<QString>("says");       // besides the file's path, or its name if not found
+
+    QTest::newRow("missing") << Planted::Nothing << QByteArray() << "«Umbrett.hlp» не найден";
+    QTest::newRow("a folder") << Planted::Folder << QByteArray() << "найдена папка";
+    QTest::newRow("a pipe, which would block")
+        << Planted::Pipe << QByteArray() << "не удаётся прочитать";
+    QTest::newRow("no permission to read")
+        << Planted::Unreadable << QByteArray("@topic F1\n") << "не удаётся прочитать";
+    QTest::newRow("not UTF-8") << Planted::Bytes
+                               << QByteArray("@topic F1\n\xCF\xF0\xE8\xE2\xE5\xF2")
+                               << "не является текстом в кодировке UTF-8";
+    QTest::newRow("UTF-8 cut off at the end")
+        << Planted::Bytes << QByteArray("@topic F1\nПриве\xD1") << "в кодировке UTF-8";
+    QTest::newRow("overlong UTF-8")
+        << Planted::Bytes << QByteArray("@topic F1\n\xC0\xAF") << "в кодировке UTF-8";
+    QTest::newRow("a zero byte, as in a binary file")
+        << Planted::Bytes << QByteArray("@topic F1\nтекст").append('\0').append("ещё")
+        << "в кодировке UTF-8";
+    QTest::newRow("1 MiB and a byte")
+        << Planted::Bytes << ("@topic F1\n" + QByteArray(MaxHelpFileSize - 10 + 1, ' '))
+        << "слишком велик: 1048577 байт, а допускается не больше 1 МиБ";
+    QTest::newRow("16 GiB, never read")
+        << Planted::Sparse << QByteArray("17179869184") << "слишком велик: 17179869184 байт";
+    QTest::newRow("no such topic")
+        << Planted::Bytes << QByteArray("@topic About\n# О программе\n") << "нет раздела «F1»";
+    QTest::newRow("empty") << Planted::Bytes << QByteArray() << "нет раздела «F1»";
+}
+
+void HelpViewerTest::badFileIsToldAndTheWindowGoesOn()
+{
+    QFETCH(Planted, planted);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, says);
+
+    const QString path = folder->filePath("Umbrett.hlp");
+    switch (planted) {
+    case Planted::Nothing:
+        break;
+    case Planted::Folder:
+        QVERIFY(QDir(folder->path()).mkdir("Umbrett.hlp"));
+        break;
+    case Planted::Pipe:
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        break;
+    case Planted::Bytes:
+    case Planted::Unreadable: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+        file.close();
+        if (planted == Planted::Unreadable) {
+            QVERIFY(file.setPermissions({}));
+            if (file.open(QIODevice::ReadOnly))
+                QSKIP("this user reads files without permission (root)");
+        }
+        break;
+    }
+    case Planted::Sparse: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (!file.resize(content.toLongLong()))
+            QSKIP("no sparse files here");
+        break;
+    }
+    }
+
+    QSignalSpy ticks(Form1->Timer1, &QTimer::timeout);
+    Application->HelpJump("F1", {folder->path()});
+
+    HelpViewer *viewer = TheHelpViewer();
+    QVERIFY(viewer && viewer->isVisible());
+    QCOMPARE(viewer->windowTitle(), "Ошибка — Справка Umbrett");
+    QCOMPARE(viewer->Topic(), QString());
+    const QString message = viewer->document()->toPlainText();
+    QVERIFY2(message.contains(says), qPrintable(message));
+    const QString named = planted == Planted::Nothing ? QDir::toNativeSeparators(folder->path())
+                                                      : QDir::toNativeSeparators(path);
+    QVERIFY2(message.contains("«" + named) || message.contains(named + "»"), qPrintable(message));
+
+    QVERIFY(Form1->Timer1->isActive());
+    QVERIFY(ticks.wait(2000));
+}
+
+UMBRETT_TEST_MAIN(HelpViewerTest)
+#include "tst_help_viewer.moc"
