@@ -1,0 +1,123 @@
+// Benchmarks of the window's work without the screen: a tick, the set-up, Start and the field
+// buttons.
+#include "app/TForm1.h"
+#include "model/ExternalField.h"
+#include "tests/TestMain.h"
+
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+class Benchmarks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void tick_data();
+    void tick();
+    void setUpSequence();
+    void startCommand();
+    void fieldButton_data();
+    void fieldButton();
+    void tickWithRepaint();
+};
+
+void Benchmarks::initTestCase()
+{
+    // The real window, never shown: model and drawing on its surfaces, no painting on a screen.
+    Application->CreateForm(Form1);
+    QVERIFY(Form1);
+    Form1->Timer1->stop();
+}
+
+void Benchmarks::tick_data()
+{
+    QTest::addColumn<int>("ticksBefore");
+    QTest::addColumn<int>("ticksMeasured"); // per iteration
+    QTest::newRow("first tick after set-up") << 0 << 1;
+    QTest::newRow("after 1000 ticks") << 1000 << 1;
+    // A tick's cost depends on how many electrons scatter and repair an ion: this row's
+    // result divided by 1000 is the mean.
+    QTest::newRow("1000 ticks in a row") << 0 << 1000;
+}
+
+void Benchmarks::tick()
+{
+    QFETCH(int, ticksBefore);
+    QFETCH(int, ticksMeasured);
+    for (int i = 0; i < ticksBefore; ++i)
+        Form1->Timer1Timer(nullptr);
+    QBENCHMARK
+    {
+        for (int i = 0; i < ticksMeasured; ++i)
+            Form1->Timer1Timer(nullptr);
+    }
+}
+
+void Benchmarks::setUpSequence()
+{
+    // The whole construction: Qt builds the layout's widgets, then the set-up sequence draws.
+    TForm1 *const main = Form1;
+    std::vector<std::unique_ptr<TForm1>> built;
+    QBENCHMARK
+    {
+        built.emplace_back(new TForm1(Application));
+    }
+    built.clear();
+    Form1 = main;
+}
+
+void Benchmarks::startCommand()
+{
+    QBENCHMARK
+    {
+        Form1->Button1Click(nullptr);
+    }
+}
+
+void Benchmarks::fieldButton_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("-") << 2;
+    QTest::newRow("+") << 3;
+    QTest::newRow("0") << 4;
+}
+
+void Benchmarks::fieldButton()
+{
+    QFETCH(int, button);
+    QBENCHMARK
+    {
+        E = 3.01f; // every press from the same field; the store costs nothing beside the drawing
+        switch (button) {
+        case 2:
+            Form1->Button2Click(nullptr);
+            break;
+        case 3:
+            Form1->Button3Click(nullptr);
+            break;
+        default:
+            Form1->Button4Click(nullptr);
+            break;
+        }
+    }
+}
+
+void Benchmarks::tickWithRepaint()
+{
+    // With the window shown the surfaces ask Qt to repaint what changed, as in the program; the
+    // offscreen platform paints into memory, so this is the tick plus Qt's side of the screen.
+    Form1->show();
+    QCoreApplication::processEvents();
+    QBENCHMARK
+    {
+        Form1->Timer1Timer(nullptr);
+        QCoreApplication::processEvents();
+    }
+    Form1->hide();
+}
+
+UMBRETT_TEST_MAIN(Benchmarks)
+#include "bench_umbrett.moc"
