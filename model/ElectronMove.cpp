@@ -49,7 +49,10 @@ void Electron::Move()
             drawAnew();
         while (ny <= 0);
     }
-    for (int draws = 0; WithinReachOfIon(nx, ny); ++draws) {
+    // A candidate on the electron's own place is scattered like one that touches an ion: a step
+    // of less than a pixel would otherwise come out the same at every tick, and the electron
+    // would stand still for good.
+    for (int draws = 0; WithinReachOfIon(nx, ny) || (nx == x && ny == y); ++draws) {
         if (draws == MaxIonDraws) {
             Reinject(*this);
             return;

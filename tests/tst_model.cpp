@@ -74,6 +74,9 @@ private slots:
     void verticalLoopRepeatsUntilBelowTheTop();
     void verticalLoopTakesOneDrawFromLowDown();
     void ionLoopDrawsUntilClear();
+    void standstillIsScattered_data();
+    void standstillIsScattered();
+    void standstillAfterADrawIsScatteredAgain();
     void newDrawTakesSpeedThenDirection();
     void reinjectionThresholds_data();
     void reinjectionThresholds();
@@ -420,6 +423,72 @@ void ModelTest::ionLoopDrawsUntilClear()
     }
 }
 
+void ModelTest::standstillIsScattered_data()
+{
+    // Places clear of the bands and inside the limits, where only the standstill calls for a draw.
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<float>("speed");
+    QTest::addColumn<float>("direction");
+    QTest::addColumn<float>("field");
+    QTest::newRow("speed 3, direction 3.2 against E 3.01")
+        << QPoint(50, 60) << 3.0f << 3.2f << 3.01f;
+    QTest::newRow("speed 1, direction 5.5 at E 0") << QPoint(50, 60) << 1.0f << 5.5f << 0.0f;
+    QTest::newRow("x 0, a small step to the left") << QPoint(0, 60) << 1.0f << 3.3f << 0.0f;
+}
+
+void ModelTest::standstillIsScattered()
+{
+    QFETCH(QPoint, position);
+    QFETCH(float, speed);
+    QFETCH(float, direction);
+    QFETCH(float, field);
+    E = field;
+    QCOMPARE(Candidate(position.x(), position.y(), speed, direction, field), position);
+    QVERIFY(!WithinReachOfIon(position.x(), position.y()));
+    // The draw the sequence offers next leads somewhere else, clear of ions and limits.
+    QVERIFY(PositionGeneratorFor(1, [&](const std::vector<Draw> &d) {
+        const QPoint p = Candidate(position.x(), position.y(), d[0].speed, d[0].direction, field);
+        return p != position && !WithinReachOfIon(p.x(), p.y()) && p.y() > 5 && p.y() < 345 &&
+               p.x() >= -10;
+    }));
+    std::mt19937 copy = RandomGenerator;
+    const std::mt19937 before = RandomGenerator;
+    Electron electron;
+    Place(electron, position.x(), position.y(), speed, direction);
+    electron.Move();
+    QCOMPARE(ValuesTakenSince(before), 2LL);
+    const float drawnSpeed = SpeedOf(copy()), drawnDirection = DirectionOf(copy());
+    QVERIFY(SameBits(electron.speed, drawnSpeed));
+    QVERIFY(SameBits(electron.direction, drawnDirection));
+    const QPoint moved(electron.x, electron.y);
+    QCOMPARE(moved, Candidate(position.x(), position.y(), drawnSpeed, drawnDirection, field));
+    QVERIFY(moved != position);
+}
+
+void ModelTest::standstillAfterADrawIsScatteredAgain()
+{
+    // A drawn speed and direction that would leave the electron in place are drawn again.
+    E = 0;
+    const QPoint position(50, 60);
+    QVERIFY(PositionGeneratorFor(2, [&](const std::vector<Draw> &d) {
+        const QPoint first = Candidate(50, 60, d[0].speed, d[0].direction, 0);
+        const QPoint second = Candidate(50, 60, d[1].speed, d[1].direction, 0);
+        return first == position && second != position &&
+               !WithinReachOfIon(second.x(), second.y()) && second.y() > 5 && second.y() < 345;
+    }));
+    std::mt19937 copy = RandomGenerator;
+    const std::mt19937 before = RandomGenerator;
+    Electron electron;
+    Place(electron, 50, 60, 1, 5.5f); // still where it stands
+    electron.Move();
+    QCOMPARE(ValuesTakenSince(before), 4LL);
+    copy.discard(2);
+    const float speed = SpeedOf(copy()), direction = DirectionOf(copy());
+    QVERIFY(SameBits(electron.speed, speed));
+    QVERIFY(SameBits(electron.direction, direction));
+    QCOMPARE(QPoint(electron.x, electron.y), Candidate(50, 60, speed, direction, 0));
+}
+
 void ModelTest::newDrawTakesSpeedThenDirection()
 {
     E = 0;
@@ -447,7 +516,7 @@ void ModelTest::reinjectionThresholds_data()
     QTest::newRow("x -11 re-injected") << -13 << 2.0f << 0.0f << true;
     QTest::newRow("a sum of -10.9 truncates to -10 and stays") << -11 << 0.1f << 0.0f << false;
     QTest::newRow("a sum of -11.0 is -11, re-injected") << -12 << 1.0f << 0.0f << true;
-    QTest::newRow("a negative field's -10.1 stays") << -10 << 0.5f << -0.6f << false;
+    QTest::newRow("a negative field's -10.1 stays") << -11 << 1.5f << -0.6f << false;
     QTest::newRow("x 1000 stays") << 998 << 2.0f << 0.0f << false;
     QTest::newRow("x 1001 re-injected") << 999 << 2.0f << 0.0f << true;
     QTest::newRow("drift past 1000 re-injected") << 996 << 2.0f << 3.01f << true;

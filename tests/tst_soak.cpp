@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "model/Electron.h"
 #include "model/ExternalField.h"
+#include "model/Random.h"
 #include "panel/MeanVelocity.h"
 
 #include <QScreen>
@@ -163,6 +164,8 @@ class SoakTest : public QObject
 
 private slots:
     void initTestCase();
+    void thermalMotionNeverStops_data();
+    void thermalMotionNeverStops();
     void twoHundredThousandTicks_data();
     void twoHundredThousandTicks();
 };
@@ -175,6 +178,49 @@ void SoakTest::initTestCase()
     Application->CreateForm(Form1);
     QVERIFY(Form1);
     Form1->Timer1->stop(); // the ticks come from the loop below
+}
+
+void SoakTest::thermalMotionNeverStops_data()
+{
+    QTest::addColumn<float>("field");
+    QTest::newRow("E 3.01, as the program starts") << 3.01f;
+    QTest::newRow("E 0, thermal motion alone") << 0.0f;
+}
+
+void SoakTest::thermalMotionNeverStops()
+{
+    // A lesson without input: no electron in view may keep its place for 100 ticks in a row.
+    // The re-injection point (-30, 90) lies out of view and does not count.
+    QFETCH(float, field);
+    constexpr int LessonTicks = 60000;     // 100 minutes
+    constexpr int LongestStandstill = 100; // [ticks]
+    Form1->setVisible(false);
+    RandomGenerator = std::mt19937();
+    E = field;
+    Form1->Button1->click(); // scattered afresh from the program's own sequence
+    int still[ElectronCount] = {};
+    TPoint last[ElectronCount];
+    for (int k = 0; k < ElectronCount; ++k)
+        last[k] = {Electrons[k].x, Electrons[k].y};
+    long long inView = 0;
+    for (int t = 0; t < LessonTicks; ++t) {
+        Form1->Timer1Timer(Form1->Timer1);
+        for (int k = 0; k < ElectronCount; ++k) {
+            const Electron &e = Electrons[k];
+            const bool visible = e.x >= 0 && e.x < FieldWidth && e.y >= 0 && e.y < FieldHeight;
+            inView += visible;
+            still[k] = visible && e.x == last[k].x && e.y == last[k].y ? still[k] + 1 : 0;
+            last[k] = {e.x, e.y};
+            if (still[k] >= LongestStandstill)
+                QFAIL(qPrintable(QString("tick %1: electron %2 has stood at (%3, %4) for %5 ticks")
+                                     .arg(t)
+                                     .arg(k)
+                                     .arg(e.x)
+                                     .arg(e.y)
+                                     .arg(still[k])));
+        }
+    }
+    QVERIFY2(inView > LessonTicks, "hardly any electron was in view: nothing was watched");
 }
 
 void SoakTest::twoHundredThousandTicks_data()
