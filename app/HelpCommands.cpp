@@ -5,12 +5,12 @@
 
 void TForm1::N2Click(TObject * /*Sender*/)
 {
-    Application->HelpFile = QStringLiteral("Umbrett.hlp");
-    Application->HelpJump(QStringLiteral("F1"));
+    Application->HelpFile = "Umbrett.hlp";
+    Application->HelpJump("F1");
 }
 
 void TForm1::N3Click(TObject * /*Sender*/)
 {
-    Application->HelpFile = QStringLiteral("Umbrett.hlp");
-    Application->HelpJump(QStringLiteral("About"));
+    Application->HelpFile = "Umbrett.hlp";
+    Application->HelpJump("About");
 }

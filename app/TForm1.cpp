@@ -1,9 +1,7 @@
-// TForm1: the layout, the wiring of the handlers and the set-up sequence.
+// TForm1 on the desktop: the Qt layout, the wiring of the handlers, then the shared set-up.
 #include "app/TForm1.h"
 
-#include "model/Electron.h"
-#include "model/Placement.h"
-#include "panel/FieldBar.h"
+#include "app/SetUp.h"
 #include "toolkit/Fonts.h"
 
 #include <QAction>
@@ -37,14 +35,5 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
 
     // The drawing operations reach the surfaces through Form1, so it must name this window now.
     Form1 = this;
-    Image1->SetHeight(FieldHeight);
-    Image1->SetWidth(FieldWidth);
-    BuildLattice();
-    ScatterElectrons();
-    DrawFieldBar();
-    for (Electron &electron : Electrons) {
-        electron.Erase();
-        electron.Move();
-        electron.Draw();
-    }
+    RunSetUp();
 }

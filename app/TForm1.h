@@ -4,9 +4,9 @@
 #include "toolkit/TForm.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TObject.h"
+#include "toolkit/TTimer.h"
 #include "ui_TForm1.h"
 
-class QTimer;
 class TApplication;
 
 class TForm1 : public TForm, public Ui::TForm1
@@ -14,7 +14,7 @@ class TForm1 : public TForm, public Ui::TForm1
 public:
     explicit TForm1(TApplication *Owner); // builds the layout, then runs the set-up sequence
 
-    QTimer *Timer1; // the animation clock, running from its creation
+    TTimer *Timer1; // the animation clock, running from its creation
 
     void Timer1Timer(TObject *Sender);
     void Button1Click(TObject *Sender);
