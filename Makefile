@@ -1,10 +1,10 @@
 # make run: build and start the program; make test: build and run every test;
 # make test-sanitize: every test again in an AddressSanitizer and UBSan build (build-asan);
-# make package: build the Debian package.
+# make package: build the Debian package; make web: the web edition, build-web/umbrett.html.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test test-sanitize package clean
+.PHONY: all deps build run test test-sanitize package web clean
 
 all: build
 
@@ -24,6 +24,9 @@ test: build
 package: build
 	cmake --build $(BUILD) --target package
 
+web: deps
+	./scripts/build-web build-web
+
 # A report of a program that a test started and killed shows only in the log: look there too.
 test-sanitize: deps
 	cmake -S . -B build-asan -DUMBRETT_SANITIZE=ON
@@ -32,4 +35,4 @@ test-sanitize: deps
 	! grep -E 'ERROR: (Address|Leak)Sanitizer|runtime error: ' build-asan/Testing/Temporary/LastTest.log
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-web

@@ -1,4 +1,4 @@
-// RunSetUp: the field view's size, the lattice, the electrons, the field bar and a first step.
+// RunSetUp: the set-up sequence, the same on the desktop and on the page.
 #include "app/SetUp.h"
 
 #include "app/TForm1.h"

@@ -9,10 +9,6 @@
 
 TForm1 *Form1 = nullptr;
 
-namespace {
-constexpr int TickInterval = 100; // [ms]
-}
-
 TForm1::TForm1(TApplication *Owner) : TForm(Owner)
 {
     setupUi(this);

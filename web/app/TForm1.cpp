@@ -1,0 +1,26 @@
+// TForm1 on the page: the layout generated from app/TForm1.ui, the wiring, then the shared set-up.
+#include "app/TForm1.h"
+
+#include "app/SetUp.h"
+
+TForm1 *Form1 = nullptr;
+
+TForm1::TForm1(TApplication *Owner) : TForm(Owner, "TForm1")
+{
+    setupUi(this);
+
+    Timer1 = new TTimer(this, "Timer1");
+    Timer1->Interval = TickInterval;
+    Timer1->OnTimer = [this] { Timer1Timer(Timer1); };
+    Button1->OnClick = [this] { Button1Click(Button1); };
+    Button2->OnClick = [this] { Button2Click(Button2); };
+    Button3->OnClick = [this] { Button3Click(Button3); };
+    Button4->OnClick = [this] { Button4Click(Button4); };
+    N2->OnClick = [this] { N2Click(N2); };
+    N3->OnClick = [this] { N3Click(N3); };
+    Timer1->Start(); // ticks arrive only from the browser's event loop, after the set-up
+
+    // The drawing operations reach the surfaces through Form1, so it must name this window now.
+    Form1 = this;
+    RunSetUp();
+}

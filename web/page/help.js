@@ -1,0 +1,121 @@
+// The help panel: a topic's Markdown rendered by markdown-it, links between topics, nothing else.
+'use strict';
+
+const UmbrettHelp = (() => {
+  const texts = UmbrettPage.texts;
+  // The desktop's dialect, GitHub's: tables, strikethrough, bare links. HTML in the file is text.
+  const markdown = window.markdownit({ html: false, linkify: true });
+  const Gap = 4; // [px] between the window and the panel beside it
+  let topics = new Set(); // of the file last read
+  let panel = null;
+
+  const escape = (text) => markdown.utils.escapeHtml(text);
+
+  function topicOf(href) {
+    if (!href.startsWith('#')) return null;
+    try {
+      return decodeURIComponent(href.slice(1)); // markdown-it percent-encodes what it keeps
+    } catch (error) {
+      return href.slice(1);
+    }
+  }
+
+  // A link stays a link only when it names a topic of the file; any other is shown as its text.
+  const kept = [];
+  markdown.renderer.rules.link_open = (tokens, i) => {
+    const topic = topicOf(tokens[i].attrGet('href') || '');
+    const keep = topic !== null && topics.has(topic);
+    kept.push(keep);
+    return keep ? `<a href="#${escape(topic)}" data-topic="${escape(topic)}">` : '';
+  };
+  markdown.renderer.rules.link_close = () => (kept.pop() ? '</a>' : '');
+  // A picture is never loaded: its description stands in its place.
+  markdown.renderer.rules.image = (tokens, i, options, env, self) =>
+    escape(self.renderInlineAsText(tokens[i].children, options, env));
+
+  function make() {
+    panel = document.createElement('section');
+    panel.id = 'umbrett-help';
+    panel.setAttribute('role', 'dialog');
+    panel.setAttribute('aria-labelledby', 'umbrett-help-title');
+    const header = document.createElement('header');
+    const title = document.createElement('h2');
+    title.id = 'umbrett-help-title';
+    const close = document.createElement('button');
+    close.type = 'button';
+    close.textContent = '×';
+    close.title = texts.helpClose;
+    close.setAttribute('aria-label', texts.helpClose);
+    close.addEventListener('click', () => hide());
+    header.append(title, close);
+    const body = document.createElement('div');
+    body.className = 'topic';
+    body.tabIndex = 0; // scrolled with the keyboard
+    body.addEventListener('click', (event) => {
+      const link = event.target.closest('a');
+      if (!link) return;
+      event.preventDefault();
+      if (link.dataset.topic) {
+        Module.ccall('umbrett_help_link', null, ['string'], [link.dataset.topic]);
+      }
+    });
+    panel.append(header, body);
+    panel.title_ = title;
+    panel.body = body;
+    document.body.append(panel);
+  }
+
+  // Beside the window where the page has room, else over the window's right side.
+  function place() {
+    const window_ = document.querySelector('.umbrett-window');
+    const frame = window_ ? window_.getBoundingClientRect() : new DOMRect(0, 0, 0, 512);
+    const width = panel.offsetWidth;
+    const room = document.documentElement.clientWidth;
+    const left = frame.right + Gap + width <= room ? frame.right + Gap : Math.max(0, room - width);
+    panel.style.left = `${left + window.scrollX}px`;
+    panel.style.top = `${frame.top + window.scrollY}px`;
+    panel.style.height = `${frame.height}px`;
+  }
+
+  function present(title) {
+    if (!panel) make();
+    panel.title_.textContent = title;
+    panel.hidden = false;
+    place();
+    panel.body.scrollTop = 0;
+  }
+
+  function showTopic(id, title, text, fileTopics) {
+    topics = new Set(fileTopics);
+    kept.length = 0;
+    present(texts.helpTitle.replace('%1', title));
+    panel.body.classList.remove('message');
+    panel.body.innerHTML = markdown.render(text); // escaped throughout: see the rules above
+    panel.dataset.topic = id;
+  }
+
+  // As text: a file name is never markup.
+  function showMessage(message) {
+    topics = new Set();
+    present(texts.helpErrorTitle);
+    panel.body.classList.add('message');
+    panel.body.textContent = message;
+    delete panel.dataset.topic;
+  }
+
+  function hide() {
+    if (!panel || panel.hidden) return false;
+    panel.hidden = true;
+    return true;
+  }
+
+  // The help file embedded in the page, read afresh at every jump; none of another name.
+  function file(name) {
+    const holder = document.getElementById('umbrett-help-file');
+    if (!holder || holder.dataset.name !== name) return null;
+    const bytes = atob(holder.textContent.trim());
+    return Uint8Array.from(bytes, (c) => c.charCodeAt(0));
+  }
+
+  return { showTopic, showMessage, close: hide, file };
+})();

@@ -1,0 +1,54 @@
+// The toolkit's calls into the page (web/toolkit/Page.h), handed on to UmbrettPage in window.js.
+mergeInto(LibraryManager.library, {
+  umbrett_create: function (index, kind, name, parent) {
+    UmbrettPage.create(index, UTF8ToString(kind), UTF8ToString(name), parent);
+  },
+  umbrett_set_bounds: function (index, left, top, width, height) {
+    UmbrettPage.setBounds(index, left, top, width, height);
+  },
+  umbrett_set_size: function (index, width, height) {
+    UmbrettPage.setSize(index, width, height);
+  },
+  umbrett_set_text: function (index, property, text) {
+    UmbrettPage.setText(index, UTF8ToString(property), UTF8ToString(text));
+  },
+  umbrett_set_font: function (index, family, pixels) {
+    UmbrettPage.setFont(index, UTF8ToString(family), pixels);
+  },
+  umbrett_set_tab_order: function (index, order) {
+    UmbrettPage.setTabOrder(index, order);
+  },
+  umbrett_canvas_size: function (index, width, height) {
+    UmbrettPage.canvasSize(index, width, height);
+  },
+  umbrett_paint: function (index, rgba, left, top, width, height) {
+    UmbrettPage.paint(index, new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4),
+                      left, top, width, height);
+  },
+  umbrett_start_timer: function (index, interval) {
+    UmbrettPage.startTimer(index, interval);
+  },
+  umbrett_stop_timer: function (index) {
+    UmbrettPage.stopTimer(index);
+  },
+  umbrett_show: function (index) {
+    UmbrettPage.show(index);
+  },
+  umbrett_report: function (message) {
+    UmbrettPage.report(UTF8ToString(message));
+  },
+  umbrett_help_file_size: function (name) {
+    const bytes = UmbrettHelp.file(UTF8ToString(name));
+    return bytes ? bytes.length : -1;
+  },
+  umbrett_help_file_read: function (name, to) {
+    HEAPU8.set(UmbrettHelp.file(UTF8ToString(name)), to);
+  },
+  umbrett_help_show: function (id, title, markdown, topics) {
+    UmbrettHelp.showTopic(UTF8ToString(id), UTF8ToString(title), UTF8ToString(markdown),
+                          UTF8ToString(topics).split('\n').filter((topic) => topic));
+  },
+  umbrett_help_message: function (message) {
+    UmbrettHelp.showMessage(UTF8ToString(message));
+  },
+});

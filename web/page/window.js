@@ -1,0 +1,281 @@
+// The page side of the web toolkit: the window's elements, its clock, its keys and its scale.
+'use strict';
+
+const UmbrettPage = (() => {
+  const texts = JSON.parse(document.getElementById('umbrett-texts').textContent);
+  const components = []; // the elements, by the toolkit's component index
+  const timers = new Map(); // component index -> interval id
+  const journal = []; // the commands run, each with the number of ticks run before it
+  let ticks = 0;
+  let windowElement = null;
+  let openMenu = null;
+
+  function element(index) {
+    return components[index];
+  }
+
+  // Every call into the program goes through here; a command is noted for those who pair the
+  // page's pictures with the desktop's.
+  function fire(index, command) {
+    if (command) journal.push({ ticks, command });
+    Module._umbrett_fire(index);
+  }
+
+  function closeMenu() {
+    if (!openMenu) return;
+    openMenu.classList.remove('open');
+    openMenu.querySelector('[role="menuitem"]').setAttribute('aria-expanded', 'false');
+    openMenu = null;
+  }
+
+  function menuItem(index, name, parent) {
+    const item = document.createElement('div');
+    item.setAttribute('role', 'menuitem');
+    const caption = document.createElement('span');
+    caption.className = 'caption';
+    item.append(caption);
+    if (parent.getAttribute('role') === 'menubar') {
+      // On the bar: a title that opens its drop-down.
+      const holder = document.createElement('div');
+      holder.className = 'menu';
+      holder.id = name;
+      item.setAttribute('aria-haspopup', 'menu');
+      item.setAttribute('aria-expanded', 'false');
+      const list = document.createElement('div');
+      list.setAttribute('role', 'menu');
+      holder.append(item, list);
+      item.addEventListener('mousedown', (event) => {
+        event.preventDefault(); // the focus stays where it was, as with the desktop's menus
+        const wasOpen = openMenu === holder;
+        closeMenu();
+        if (!wasOpen) {
+          holder.classList.add('open');
+          item.setAttribute('aria-expanded', 'true');
+          openMenu = holder;
+        }
+      });
+      holder.items = list;
+      parent.append(holder);
+      return holder;
+    }
+    item.id = name;
+    const shortcut = document.createElement('span');
+    shortcut.className = 'shortcut';
+    item.append(shortcut);
+    item.addEventListener('mousedown', (event) => event.preventDefault());
+    item.addEventListener('click', () => {
+      closeMenu();
+      fire(index, name);
+    });
+    (parent.items || parent).append(item);
+    return item;
+  }
+
+  function create(index, kind, name, parentIndex) {
+    const parent = parentIndex >= 0 ? element(parentIndex) : document.body;
+    const into = parent && parent.client ? parent.client : parent;
+    let made = null;
+    switch (kind) {
+      case 'form':
+        made = document.createElement('div');
+        made.id = name;
+        made.className = 'umbrett-window';
+        made.hidden = true; // until the set-up has drawn
+        made.client = document.createElement('div');
+        made.client.className = 'client';
+        made.append(made.client);
+        windowElement = made;
+        document.body.append(made);
+        break;
+      case 'menubar':
+        made = document.createElement('div');
+        made.id = name;
+        made.setAttribute('role', 'menubar');
+        parent.prepend(made);
+        break;
+      case 'menuitem':
+        made = menuItem(index, name, parent);
+        break;
+      case 'image':
+        made = document.createElement('canvas');
+        made.id = name;
+        made.setAttribute('role', 'img');
+        into.append(made);
+        break;
+      case 'button':
+        made = document.createElement('button');
+        made.id = name;
+        made.type = 'button';
+        made.tabIndex = -1; // only the tab order of the layout takes the focus
+        made.addEventListener('click', () => fire(index, name));
+        into.append(made);
+        break;
+      case 'label':
+        made = document.createElement('span');
+        made.id = name;
+        made.className = 'label';
+        into.append(made);
+        break;
+      default: // a timer: no element
+        made = { kind };
+    }
+    components[index] = made;
+  }
+
+  // The desktop window's frame around its client area: a border of 1 px and a caption of 23 px.
+  const Frame = { side: 1, caption: 23 };
+
+  function setBounds(index, left, top, width, height) {
+    const e = element(index);
+    if (e === windowElement) {
+      e.style.width = `${width - 2 * Frame.side}px`;
+      e.style.height = `${height - 2 * Frame.side - Frame.caption}px`;
+      return;
+    }
+    e.style.left = `${left}px`;
+    e.style.top = `${top}px`;
+    if (e.className === 'label') return; // a label takes the size of its text
+    setSize(index, width, height);
+  }
+
+  function setSize(index, width, height) {
+    const e = element(index);
+    e.style.width = `${width}px`;
+    e.style.height = `${height}px`;
+    if (e instanceof HTMLCanvasElement && !e.surface) {
+      e.width = width;
+      e.height = height;
+    }
+  }
+
+  function setText(index, property, text) {
+    const e = element(index);
+    if (property === 'title') {
+      document.title = text;
+    } else if (property === 'caption') {
+      const caption = e.querySelector ? e.querySelector('.caption') : null;
+      (caption || e).textContent = text;
+    } else if (property === 'hint') {
+      e.title = text;
+    } else if (property === 'label') {
+      e.setAttribute('aria-label', text);
+    } else if (property === 'shortcut') {
+      e.querySelector('.shortcut').textContent = text;
+      e.setAttribute('aria-keyshortcuts', text);
+    }
+  }
+
+  // The layout's faces where they are installed, else the serif face embedded in the page.
+  function setFont(index, family, pixels) {
+    const e = element(index);
+    e.style.fontFamily = `"${family}", "Umbrett Serif"`;
+    e.style.fontSize = `${pixels}px`;
+  }
+
+  function setTabOrder(index, order) {
+    element(index).tabIndex = order + 1;
+  }
+
+  function canvasSize(index, width, height) {
+    const canvas = element(index);
+    canvas.width = width;
+    canvas.height = height;
+    canvas.style.width = `${width}px`;
+    canvas.style.height = `${height}px`;
+    canvas.surface = canvas.getContext('2d', { alpha: true });
+  }
+
+  function paint(index, rgba, left, top, width, height) {
+    element(index).surface.putImageData(new ImageData(rgba, width, height), left, top);
+  }
+
+  function startTimer(index, interval) {
+    stopTimer(index);
+    timers.set(index, setInterval(() => {
+      fire(index, null);
+      ticks += 1;
+    }, interval));
+  }
+
+  function stopTimer(index) {
+    if (timers.has(index)) clearInterval(timers.get(index));
+    timers.delete(index);
+  }
+
+  // Whole device pixels for every pixel of the layout, as on the desktop: 150 % zoom shows the
+  // window at twice its size, 125 % at its own.
+  function fit() {
+    if (!windowElement) return;
+    const ratio = window.devicePixelRatio || 1;
+    const scale = Math.max(1, Math.round(ratio)) / ratio;
+    windowElement.style.transform = scale === 1 ? '' : `scale(${scale})`;
+    const holder = document.documentElement.style;
+    holder.setProperty('--umbrett-scale', String(scale));
+  }
+
+  function watchScale() {
+    const query = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    query.addEventListener('change', () => {
+      fit();
+      watchScale();
+    }, { once: true });
+  }
+
+  function show(index) {
+    element(index).hidden = false;
+    fit();
+    watchScale();
+    window.addEventListener('resize', fit);
+  }
+
+  function report(message) {
+    const box = document.getElementById('umbrett-message');
+    box.textContent = message;
+    box.hidden = false;
+  }
+
+  // Keys as the layout names shortcuts: "F1", "Ctrl+Space".
+  function keyName(event) {
+    const names = { ' ': 'Space', ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up',
+                    ArrowDown: 'Down', Escape: 'Esc', '+': 'Plus', '-': 'Minus' };
+    const key = names[event.key] || (event.key.length === 1 ? event.key.toUpperCase() : event.key);
+    const modifiers = [['metaKey', 'Meta'], ['ctrlKey', 'Ctrl'], ['altKey', 'Alt'],
+                       ['shiftKey', 'Shift']].filter(([flag]) => event[flag]).map(([, n]) => n);
+    return [...modifiers, key].join('+');
+  }
+
+  // The page's one key handler: the menu's own keys, then the program's shortcuts, which the
+  // browser must not see (its F1 would open its own help).
+  function onKey(event) {
+    if (event.key === 'Escape') {
+      if (openMenu) {
+        closeMenu();
+        event.preventDefault();
+        return;
+      }
+      if (UmbrettHelp.close()) {
+        event.preventDefault();
+        return;
+      }
+    }
+    if (!Module.calledRun || ['Control', 'Shift', 'Alt', 'Meta'].includes(event.key)) return;
+    const name = keyName(event);
+    if (Module.ccall('umbrett_key', 'number', ['string'], [name])) {
+      event.preventDefault();
+      event.stopPropagation();
+      journal.push({ ticks, command: name });
+    }
+  }
+
+  window.addEventListener('keydown', onKey, true);
+  window.addEventListener('mousedown', (event) => {
+    if (openMenu && !openMenu.contains(event.target)) closeMenu();
+  });
+
+  return {
+    texts, create, setBounds, setSize, setText, setFont, setTabOrder, canvasSize, paint,
+    startTimer, stopTimer, show, report,
+    // For tests that pair the page's pictures with the desktop's: ticks run and commands since.
+    status: () => ({ ticks, journal: journal.slice() }),
+  };
+})();

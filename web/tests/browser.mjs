@@ -1,0 +1,158 @@
+// The tests' browser: Debian's chromium from PATH, headless, offline, with a log of every request.
+import { execFileSync } from 'node:child_process';
+import { accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { delimiter, join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+export const pagePath = process.env.UMBRETT_PAGE;
+export const pageUrl = pagePath ? pathToFileURL(pagePath).href : '';
+
+function onPath(name) {
+  for (const folder of (process.env.PATH || '').split(delimiter)) {
+    const candidate = join(folder, name);
+    try {
+      accessSync(candidate, constants.X_OK);
+      return candidate;
+    } catch {
+      // not in this folder
+    }
+  }
+  throw new Error(`${name} is not on PATH: ./scripts/install-deps installs it`);
+}
+
+export async function launch(options = {}) {
+  const userDataDir = mkdtempSync(join(tmpdir(), 'umbrett-chromium-'));
+  // This machine has no network: nothing of the browser's own may try to reach one.
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--disable-background-timer-throttling', '--disable-renderer-backgrounding'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox'); // chromium refuses root otherwise
+  const browser = await puppeteer.launch({
+    executablePath: onPath('chromium'), headless: true, userDataDir, args,
+    defaultViewport: options.viewport || { width: 1024, height: 700 },
+  });
+  browser.on('disconnected', () => {
+    try {
+      rmSync(userDataDir, { recursive: true, force: true, maxRetries: 10 });
+    } catch {
+      // chromium's last writes still under way; a temporary folder
+    }
+  });
+  return browser;
+}
+
+// Opens the page (or another file) offline; requests lists every URL the page asked for.
+export async function open(browser, { url = pageUrl, javaScript = true, before } = {}) {
+  const page = await browser.newPage();
+  const requests = [];
+  const errors = [];
+  page.on('request', (request) => requests.push(request.url()));
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.setOfflineMode(true);
+  await page.setJavaScriptEnabled(javaScript);
+  if (before) await page.evaluateOnNewDocument(before);
+  await page.goto(url, { waitUntil: 'load' });
+  return { page, requests, errors };
+}
+
+// The requests other than the page's own file and what is embedded in it.
+export function foreignRequests(requests, url = pageUrl) {
+  return requests.filter((r) => r !== url && !r.startsWith('data:'));
+}
+
+export async function waitForTicks(page, count) {
+  await page.waitForFunction((n) => typeof UmbrettPage === 'object' && UmbrettPage.status().ticks >= n,
+    { timeout: 60000, polling: 20 }, count);
+}
+
+export async function ticks(page) {
+  return page.evaluate(() => UmbrettPage.status().ticks);
+}
+
+// A copy of the page with another help file in it, as the build would embed it.
+export function pageWithHelp(text) {
+  const folder = mkdtempSync(join(tmpdir(), 'umbrett-page-'));
+  const path = join(folder, 'umbrett.html');
+  const original = readFileSync(pagePath, 'utf8');
+  const encoded = Buffer.from(text, 'utf8').toString('base64');
+  const replaced = original.replace(
+    /(<script id="umbrett-help-file"[^>]*>)[^<]*(<\/script>)/, (m, open_, close) => open_ + encoded + close);
+  if (replaced === original) throw new Error('the page has no embedded help file');
+  writeFileSync(path, replaced);
+  return { url: pathToFileURL(path).href, remove: () => rmSync(folder, { recursive: true }) };
+}
+
+// The desktop edition's surfaces after that many ticks and presses: name -> {width, height, rgb}.
+export function desktopSurfaces(tickCount, journal) {
+  const folder = mkdtempSync(join(tmpdir(), 'umbrett-surfaces-'));
+  try {
+    execFileSync(process.env.UMBRETT_SURFACES,
+      [folder, String(tickCount), ...journal.map((entry) => `${entry.ticks}:${entry.command}`)],
+      { stdio: ['ignore', 'ignore', 'inherit'] });
+    const surfaces = {};
+    for (const name of ['Image1', 'Image2', 'Image3', 'Image4']) {
+      let bytes;
+      try {
+        bytes = readFileSync(join(folder, `${name}.ppm`));
+      } catch {
+        surfaces[name] = null; // never drawn on
+        continue;
+      }
+      const header = bytes.toString('latin1', 0, 32).match(/^P6\n(\d+) (\d+)\n255\n/);
+      surfaces[name] = { width: Number(header[1]), height: Number(header[2]),
+        rgb: bytes.subarray(header[0].length) };
+    }
+    return surfaces;
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The page's ticks, its journal of commands and its four canvases, all at one moment.
+export async function snapshot(page) {
+  const taken = await page.evaluate(() => {
+    const canvases = {};
+    for (const name of ['Image1', 'Image2', 'Image3', 'Image4']) {
+      const canvas = document.getElementById(name);
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      let binary = '';
+      for (let i = 0; i < data.length; i += 0x8000) {
+        binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+      }
+      canvases[name] = { width: canvas.width, height: canvas.height, rgba: btoa(binary) };
+    }
+    return { ...UmbrettPage.status(), canvases };
+  });
+  for (const canvas of Object.values(taken.canvases)) {
+    canvas.rgba = Buffer.from(canvas.rgba, 'base64');
+  }
+  return taken;
+}
+
+// Why a canvas is not the surface, pixel for pixel, or '' when it is. A surface never drawn on
+// must leave the canvas transparent: the window's face shows, as on the desktop.
+export function difference(canvas, surface) {
+  if (!surface) {
+    const opaque = canvas.rgba.findIndex((value, i) => i % 4 === 3 && value !== 0);
+    return opaque < 0 ? '' : `painted at pixel ${(opaque - 3) / 4} though never drawn on`;
+  }
+  if (canvas.width !== surface.width || canvas.height !== surface.height) {
+    return `${canvas.width}x${canvas.height} instead of ${surface.width}x${surface.height}`;
+  }
+  let count = 0;
+  let first = '';
+  for (let p = 0; p < surface.width * surface.height; ++p) {
+    const [r, g, b, a] = canvas.rgba.subarray(4 * p, 4 * p + 4);
+    const [R, G, B] = surface.rgb.subarray(3 * p, 3 * p + 3);
+    if (r !== R || g !== G || b !== B || a !== 255) {
+      if (!count) {
+        first = `(${p % surface.width}, ${Math.floor(p / surface.width)}) is ${[r, g, b, a]}, ` +
+          `not ${[R, G, B, 255]}`;
+      }
+      ++count;
+    }
+  }
+  return count ? `${count} pixels differ, first ${first}` : '';
+}

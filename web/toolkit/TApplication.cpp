@@ -1,0 +1,55 @@
+// TApplication on the page, and the two ways in which the page calls the program: events and keys.
+#include "toolkit/TApplication.h"
+
+#include "toolkit/HelpPanel.h"
+#include "toolkit/Page.h"
+#include "toolkit/TForm.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TMenu.h"
+
+#include <emscripten/emscripten.h>
+
+namespace {
+TApplication TheApplication;
+} // namespace
+
+TApplication *Application = &TheApplication;
+
+void TApplication::Initialize(int & /*argc*/, char ** /*argv*/) {}
+
+void TApplication::Run()
+{
+    if (!MainForm)
+        return;
+    TImage::FlushAll();
+    umbrett_show(MainForm->Index());
+}
+
+void TApplication::ShowException(const Exception &exception)
+{
+    umbrett_report(exception.Message.c_str());
+}
+
+void TApplication::HelpJump(const std::string &topic)
+{
+    OpenHelp(HelpFile, topic);
+}
+
+// A click, a menu item or a tick of the component of that index; then the page gets the pixels.
+extern "C" EMSCRIPTEN_KEEPALIVE void umbrett_fire(int index)
+{
+    if (TComponent *component = TComponent::At(index))
+        component->Fire();
+    TImage::FlushAll();
+}
+
+// A key pressed anywhere in the page, named as the layout names shortcuts ("F1"): whether it ran
+// a command, so that the browser does nothing else with it.
+extern "C" EMSCRIPTEN_KEEPALIVE int umbrett_key(const char *key)
+{
+    TMenuItem *item = TMenuItem::WithShortCut(key);
+    if (!item)
+        return 0;
+    umbrett_fire(item->Index());
+    return 1;
+}

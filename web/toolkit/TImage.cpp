@@ -1,0 +1,85 @@
+// TImage: the surface is the state; the canvas gets copies of the rectangles that changed.
+#include "toolkit/TImage.h"
+
+#include "toolkit/Page.h"
+
+#include <algorithm>
+
+namespace {
+
+// Pixels a merged rectangle may add to the two it replaces: one more copy to the canvas costs
+// more than a thousand pixels copied along. [px]
+constexpr long long MergeSlack = 1024;
+
+std::vector<TImage *> &ImagesWithCanvas()
+{
+    static std::vector<TImage *> images;
+    return images;
+}
+
+long long Area(const Rect &r)
+{
+    return r.Empty() ? 0 : static_cast<long long>(r.Width()) * r.Height();
+}
+
+Rect Union(const Rect &a, const Rect &b)
+{
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}
+
+} // namespace
+
+Surface &TImage::Canvas()
+{
+    if (!canvas_) {
+        canvas_ = std::make_unique<Surface>(Width(), Height());
+        canvas_->OnChange([this](const Rect &area) { Changed(area); });
+        umbrett_canvas_size(Index(), canvas_->Width(), canvas_->Height());
+        ImagesWithCanvas().push_back(this);
+        Changed({0, 0, canvas_->Width(), canvas_->Height()}); // white from now on
+    }
+    return *canvas_;
+}
+
+void TImage::Changed(const Rect &area)
+{
+    // A tick draws many small shapes close together (an erase square, an ion, a glyph): the
+    // page gets them as a few larger rectangles.
+    if (!pending_.empty()) {
+        Rect &last = pending_.back();
+        const Rect merged = Union(last, area);
+        if (Area(merged) <= Area(last) + Area(area) + MergeSlack) {
+            last = merged;
+            return;
+        }
+    }
+    pending_.push_back(area);
+}
+
+void TImage::Flush()
+{
+    const std::uint32_t *bits = canvas_->Bits();
+    const int stride = canvas_->Width();
+    for (const Rect &area : pending_) {
+        rgba_.resize(std::size_t(Area(area)) * 4);
+        std::uint8_t *to = rgba_.data();
+        for (int y = area.Top; y < area.Bottom; ++y) {
+            const std::uint32_t *from = bits + std::size_t(y) * std::size_t(stride) + area.Left;
+            for (int x = area.Left; x < area.Right; ++x, ++from) {
+                *to++ = std::uint8_t(*from >> 16); // 0xFFRRGGBB becomes R, G, B, A
+                *to++ = std::uint8_t(*from >> 8);
+                *to++ = std::uint8_t(*from);
+                *to++ = 0xFF;
+            }
+        }
+        umbrett_paint(Index(), rgba_.data(), area.Left, area.Top, area.Width(), area.Height());
+    }
+    pending_.clear();
+}
+
+void TImage::FlushAll()
+{
+    for (TImage *image : ImagesWithCanvas())
+        image->Flush();
+}

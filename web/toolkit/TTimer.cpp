@@ -1,0 +1,16 @@
+// TTimer: setInterval on the page; a tick that falls due while a handler runs waits for it.
+#include "toolkit/TTimer.h"
+
+#include "toolkit/Page.h"
+
+TTimer::TTimer(const TComponent *owner, const char *name) : TComponent("timer", name, owner) {}
+
+void TTimer::Start()
+{
+    umbrett_start_timer(Index(), Interval);
+}
+
+void TTimer::Stop()
+{
+    umbrett_stop_timer(Index());
+}
