@@ -9,6 +9,7 @@ const UmbrettPage = (() => {
   let ticks = 0;
   let windowElement = null;
   let openMenu = null;
+  let fittedRatio = 0; // the device pixel ratio that the window's scale was last fitted to
 
   function element(index) {
     return components[index];
@@ -194,6 +195,8 @@ const UmbrettPage = (() => {
     timers.set(index, setInterval(() => {
       fire(index, null);
       ticks += 1;
+      // Not every change of zoom or screen tells the page: a tick looks too.
+      if ((window.devicePixelRatio || 1) !== fittedRatio) fit();
     }, interval));
   }
 
@@ -207,10 +210,9 @@ const UmbrettPage = (() => {
   function fit() {
     if (!windowElement) return;
     const ratio = window.devicePixelRatio || 1;
+    fittedRatio = ratio;
     const scale = Math.max(1, Math.round(ratio)) / ratio;
     windowElement.style.transform = scale === 1 ? '' : `scale(${scale})`;
-    const holder = document.documentElement.style;
-    holder.setProperty('--umbrett-scale', String(scale));
   }
 
   function watchScale() {
