@@ -21,8 +21,8 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-package: build
-	cmake --build $(BUILD) --target package
+package: deps
+	packaging/build-deb.sh . build-package $(BUILD)
 
 # A report of a program that a test started and killed shows only in the log: look there too.
 test-sanitize: deps
@@ -32,4 +32,4 @@ test-sanitize: deps
 	! grep -E 'ERROR: (Address|Leak)Sanitizer|runtime error: ' build-asan/Testing/Temporary/LastTest.log
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-package
