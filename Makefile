@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test test-sanitize package clean
+.PHONY: all deps build run test test-sanitize package update-translations clean
 
 all: build
 
@@ -20,6 +20,10 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# After a change of a text in the code or the layout: brings translations/*.ts in step, to translate.
+update-translations: build
+	cmake --build $(BUILD) --target update-translations
 
 package: deps
 	packaging/build-deb.sh . build-package $(BUILD)

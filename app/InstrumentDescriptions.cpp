@@ -5,6 +5,7 @@
 #include "model/Electron.h"
 #include "model/ExternalField.h"
 #include "panel/MeanVelocity.h"
+#include "toolkit/Translations.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,8 +24,8 @@ QString Number(double value, int decimals)
     double rounded = std::round(value * scale) / scale;
     if (rounded == 0 || !std::isfinite(rounded))
         rounded = std::isfinite(value) ? 0 : value;
-    QString text = QLocale(QLocale::Russian).toString(rounded, 'f', decimals);
-    const QChar point = QLocale(QLocale::Russian).decimalPoint().at(0);
+    QString text = ProgramLocale().toString(rounded, 'f', decimals);
+    const QChar point = ProgramLocale().decimalPoint().at(0);
     if (text.contains(point)) {
         while (text.endsWith(QLatin1Char('0')))
             text.chop(1);

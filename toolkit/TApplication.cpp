@@ -34,7 +34,8 @@ public:
         } catch (const std::exception &exception) {
             Application->ShowException(QString::fromLocal8Bit(exception.what()));
         } catch (...) {
-            Application->ShowException(QStringLiteral("Неизвестная ошибка"));
+            Application->ShowException(
+                QCoreApplication::translate("TApplication", "Неизвестная ошибка"));
         }
         return false;
     }
@@ -56,7 +57,7 @@ void TApplication::Initialize(int & /*argc*/, char **argv)
         static int count = 1;
         qt_ = new ReportingApplication(count, name);
     }
-    InstallQtTranslations(QLocale::system());
+    InstallTranslations(QLocale::system().uiLanguages(), HelpFolders());
     InstallFontSubstitutes();
     // The program's icon, linked in from app/umbrett.xpm, for every window it opens.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/umbrett.xpm")));
