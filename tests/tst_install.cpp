@@ -76,7 +76,7 @@ private slots:
     void menuEntryStartsTheInstalledProgramWithTheInstalledIcon();
     void menuEntryNamesTheProgramInEveryLanguage();
     void metainfoIsValidAndNamesTheMenuEntry();
-    void metainfoTellsItsDeveloperAndReleaseInEnglishAndRussian();
+    void metainfoTellsItsDeveloperAndReleaseInEveryLanguage();
     void iconIs32By32InAtMost16Colours();
     void iconsOfEverySizeAreDrawnSharpAndSymmetric_data();
     void iconsOfEverySizeAreDrawnSharpAndSymmetric();
@@ -122,9 +122,11 @@ void InstallTest::menuEntryNamesTheProgramInEveryLanguage()
     // The name is the program's; what it is about belongs in the generic name and the comment.
     const QString entry = Installed(desktopFile);
     QCOMPARE(EntryValue(entry, "Name"), QString("Umbrett"));
-    QCOMPARE(EntryValue(entry, "Name[ru]"), QString("Umbrett"));
-    for (const QString key : {"GenericName", "GenericName[ru]", "Comment", "Comment[ru]"})
-        QVERIFY2(!EntryValue(entry, key).isEmpty(), qPrintable(key));
+    for (const QString language : {"", "[ru]", "[uk]", "[es]"}) {
+        QCOMPARE(EntryValue(entry, "Name" + language), QString("Umbrett"));
+        for (const QString key : {"GenericName", "Comment", "Keywords"})
+            QVERIFY2(!EntryValue(entry, key + language).isEmpty(), qPrintable(key + language));
+    }
 }
 
 void InstallTest::metainfoIsValidAndNamesTheMenuEntry()
@@ -148,7 +150,7 @@ void InstallTest::metainfoIsValidAndNamesTheMenuEntry()
     }
 }
 
-void InstallTest::metainfoTellsItsDeveloperAndReleaseInEnglishAndRussian()
+void InstallTest::metainfoTellsItsDeveloperAndReleaseInEveryLanguage()
 {
     QFile file(Installed("share/metainfo/umbrett.metainfo.xml"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -166,7 +168,7 @@ void InstallTest::metainfoTellsItsDeveloperAndReleaseInEnglishAndRussian()
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     for (const QString element : {"name", "summary", "developer_name", "p"})
-        for (const QString language : {"", "ru"})
+        for (const QString language : {"", "ru", "uk", "es"})
             QVERIFY2(seen.contains(element + "/" + language),
                      qPrintable(element + " in " + (language.isEmpty() ? "English" : language)));
     QVERIFY2(QDate::fromString(release, Qt::ISODate).isValid(), qPrintable(release));
