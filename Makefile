@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test test-sanitize package web clean
+.PHONY: all deps build run test test-sanitize package update-translations web clean
 
 all: build
 
@@ -21,8 +21,12 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-package: build
-	cmake --build $(BUILD) --target package
+# After a change of a text in the code or the layout: brings translations/*.ts in step, to translate.
+update-translations: build
+	cmake --build $(BUILD) --target update-translations
+
+package: deps
+	packaging/build-deb.sh . build-package $(BUILD)
 
 web: deps
 	./scripts/build-web build-web
@@ -35,4 +39,4 @@ test-sanitize: deps
 	! grep -E 'ERROR: (Address|Leak)Sanitizer|runtime error: ' build-asan/Testing/Temporary/LastTest.log
 
 clean:
-	rm -rf $(BUILD) build-asan build-web
+	rm -rf $(BUILD) build-asan build-package build-web

@@ -1,8 +1,11 @@
 // The window on a desktop without the layout's fonts, and worked from the keyboard alone.
 #include "TestMain.h"
 
+#include "app/InstrumentDescriptions.h"
 #include "app/TForm1.h"
+#include "model/Electron.h"
 #include "model/ExternalField.h"
+#include "panel/MeanVelocity.h"
 
 #include <QAccessible>
 #include <QFontDatabase>
@@ -23,8 +26,23 @@ private slots:
     void keysPressTheFocusedButton();
     void buttonsAndImagesHaveRussianAccessibleNames_data();
     void buttonsAndImagesHaveRussianAccessibleNames();
+    void fieldButtonsTellTheNewE_data();
+    void fieldButtonsTellTheNewE();
+    void ticksTellTheMotion_data();
+    void ticksTellTheMotion();
+    void motionIsToldAtMostOnceASecond();
+    void titlesLabelTheirImages_data();
+    void titlesLabelTheirImages();
+    void faceIsTheColourOfButtons();
+    void menuBarStaysInTheWindow();
 
 private:
+    static QString Description(const QString &component)
+    {
+        QAccessibleInterface *accessible =
+            QAccessible::queryAccessibleInterface(Component(component));
+        return accessible ? accessible->text(QAccessible::Description) : QString();
+    }
     static QWidget *Component(const QString &name) { return Form1->findChild<QWidget *>(name); }
 };
 
@@ -166,6 +184,147 @@ void DesktopTest::buttonsAndImagesHaveRussianAccessibleNames()
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(Component(component));
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void DesktopTest::fieldButtonsTellTheNewE_data()
+{
+    QTest::addColumn<float>("before");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("told"); // by the bar and by the drift panel
+    QTest::newRow("+ from 2.01") << 2.01f << "Button3"
+                                 << "E = 3,01";
+    QTest::newRow("+ from 3.01 gives 4.0100002") << 3.01f << "Button3"
+                                                 << "E = 4,01";
+    QTest::newRow("0") << 3.01f << "Button4"
+                       << "E = 0";
+    QTest::newRow("- from 0") << 0.0f << "Button2"
+                              << "E = -1";
+    QTest::newRow("three - from 3.01 leave 0.0099999905") << 1.0099999905f << "Button2"
+                                                          << "E = 0,01";
+    QTest::newRow("- to -0.99") << 0.0099999905f << "Button2"
+                                << "E = -0,99";
+    QTest::newRow("far right, 20.01") << 19.01f << "Button3"
+                                      << "E = 20,01";
+}
+
+void DesktopTest::fieldButtonsTellTheNewE()
+{
+    QFETCH(float, before);
+    QFETCH(QString, button);
+    QFETCH(QString, told);
+    E = before;
+    QTest::mouseClick(Component(button), Qt::LeftButton);
+    QCOMPARE(Description("Image2"), told);
+    QCOMPARE(Description("Image4"), told);
+}
+
+void DesktopTest::ticksTellTheMotion_data()
+{
+    // Electrons on the row y = 60, between the ion bands, so that no ion scatters them.
+    QTest::addColumn<float>("field");
+    QTest::addColumn<float>("speed");
+    QTest::addColumn<float>("direction");
+    QTest::addColumn<int>("outOfView"); // of the 15, placed at x = 700
+    QTest::addColumn<QString>("mean");
+    QTest::addColumn<QString>("inView");
+    QTest::newRow("all to the right at 10") << 0.0f << 10.0f << 0.0f << 0 << "vx = 10; vy = 0"
+                                            << "Электронов в поле: 15 из 15";
+    QTest::newRow("up at 3 in a field of 0.5, six far right")
+        << 0.5f << 3.0f << 1.5708f << 6 << "vx = 0,5; vy = 3"
+        << "Электронов в поле: 9 из 15";
+    QTest::newRow("to the left at 2, all out of view")
+        << 0.0f << 2.0f << 3.1416f << 15 << "vx = -2; vy = 0"
+        << "Электронов в поле: 0 из 15";
+}
+
+void DesktopTest::ticksTellTheMotion()
+{
+    QFETCH(float, field);
+    QFETCH(float, speed);
+    QFETCH(float, direction);
+    QFETCH(int, outOfView);
+    QFETCH(QString, mean);
+    QFETCH(QString, inView);
+    E = field;
+    for (int k = 0; k < ElectronCount; ++k)
+        Electrons[k].Init(k < outOfView ? 700 : 300 + 2 * k, 60, speed, direction);
+    Form1->Timer1Timer(Form1->Timer1);
+    static qint64 now = 1'000'000'000; // far beyond the program's own clock
+    now += 1000;
+    DescribeMotion(*Form1, now);
+    QCOMPARE(Description("Image3"), mean);
+    QCOMPARE(Description("Image1"), inView);
+}
+
+void DesktopTest::motionIsToldAtMostOnceASecond()
+{
+    E = 0;
+    const auto place = [](float speed) {
+        for (Electron &electron : Electrons)
+            electron.Init(300, 60, speed, 0);
+        Form1->Timer1Timer(Form1->Timer1);
+    };
+    const qint64 start = 2'000'000'000;
+    place(4);
+    DescribeMotion(*Form1, start);
+    QCOMPARE(Description("Image3"), QString("vx = 4; vy = 0"));
+    place(7);
+    DescribeMotion(*Form1, start + 500);
+    DescribeMotion(*Form1, start + 999);
+    QCOMPARE(Description("Image3"), QString("vx = 4; vy = 0")); // not yet
+    DescribeMotion(*Form1, start + 1000);
+    QCOMPARE(Description("Image3"), QString("vx = 7; vy = 0"));
+}
+
+void DesktopTest::titlesLabelTheirImages_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("image");
+    QTest::newRow("E(внеш), the field bar") << "Label1"
+                                            << "Image2";
+    QTest::newRow("Средняя скорость") << "Label2"
+                                      << "Image3";
+    QTest::newRow("Дрейфовая скорость") << "Label3"
+                                        << "Image4";
+}
+
+void DesktopTest::titlesLabelTheirImages()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, image);
+    QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(Component(image));
+    QAccessibleInterface *title = QAccessible::queryAccessibleInterface(Component(label));
+    QVERIFY(shown && title);
+    QCOMPARE(shown->role(), QAccessible::Graphic); // an image, not a nameless filler
+    bool labelled = false;
+    for (const auto &[other, relation] : shown->relations(QAccessible::Label))
+        labelled = labelled || other->object() == title->object();
+    QVERIFY2(labelled, "the image is not labelled by its title");
+}
+
+void DesktopTest::faceIsTheColourOfButtons()
+{
+    // A theme in which buttons and windows differ: the face takes the buttons' colour.
+    const QPalette before = QApplication::palette();
+    QPalette theme = before;
+    theme.setColor(QPalette::Window, QColor(0x20, 0x60, 0x20));
+    theme.setColor(QPalette::Button, QColor(0xC0, 0xB0, 0xA0));
+    QApplication::setPalette(theme);
+    QCoreApplication::processEvents(); // the change reaches the widgets as an event
+    const QImage shot = Form1->grab().toImage();
+    QApplication::setPalette(before);
+    QCoreApplication::processEvents();
+    const QPoint face = Form1->centralWidget()->mapTo(Form1, QPoint(5, 5)); // left of Label1
+    QCOMPARE(QColor(shot.pixel(face * shot.devicePixelRatio())), QColor(0xC0, 0xB0, 0xA0));
+}
+
+void DesktopTest::menuBarStaysInTheWindow()
+{
+    // On a desktop with a global menu a native menu bar would leave the window.
+    QVERIFY(!Form1->MainMenu1->isNativeMenuBar());
+    QVERIFY(Form1->MainMenu1->isVisible());
+    QCOMPARE(Form1->menuBar(), Form1->MainMenu1);
+    QVERIFY(Form1->MainMenu1->geometry().bottom() < Form1->centralWidget()->geometry().top());
 }
 
 UMBRETT_TEST_MAIN(DesktopTest)

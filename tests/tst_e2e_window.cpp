@@ -1,6 +1,8 @@
 // The built program under a real X server, seen and driven as a user does.
 #include "e2e/XSession.h"
 
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class EndToEndWindowTest : public QObject, ProgramOnScreen
@@ -15,7 +17,24 @@ private slots:
     void startScattersTheElectronsAfresh();
     void closingEndsTheProgramWithExitCodeZero();
     void anUnknownArgumentDoesNotStopIt();
+    void qtOptionsChangeNothing_data();
+    void qtOptionsChangeNothing();
+
+private:
+    // The window as shown, with its four images, which change at every tick, blacked out.
+    QImage StillParts() const;
 };
+
+QImage EndToEndWindowTest::StillParts() const
+{
+    const QRect frame(server->Origin(window), server->Size(window));
+    QImage shot = Shot(frame);
+    QPainter painter(&shot);
+    for (const QRect &image :
+         {screen.FieldView(), screen.FieldBar(), screen.MeanPanel(), screen.DriftPanel()})
+        painter.fillRect(image.translated(-frame.topLeft()), Qt::black);
+    return shot;
+}
 
 void EndToEndWindowTest::init()
 {
@@ -104,6 +123,54 @@ void EndToEndWindowTest::anUnknownArgumentDoesNotStopIt()
     program = std::make_unique<Program>(UMBRETT_BINARY, *server, QStringList{"--no-such-option"});
     QVERIFY(server->FindWindow("Umbrett1.0"));
     QVERIFY(program->Running());
+}
+
+void EndToEndWindowTest::qtOptionsChangeNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("-stylesheet FILE") << QStringList{"-stylesheet", "STYLE"};
+    QTest::newRow("-qwindowtitle") << QStringList{"-qwindowtitle", "Другое окно"};
+    QTest::newRow("-reverse, the menu to the right") << QStringList{"-reverse"};
+    QTest::newRow("-style windows") << QStringList{"-style", "windows"};
+    QTest::newRow("-geometry") << QStringList{"-geometry", "300x200+500+400"};
+    QTest::newRow("-platform offscreen, still on the screen")
+        << QStringList{"-platform", "offscreen"};
+}
+
+void EndToEndWindowTest::qtOptionsChangeNothing()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString style = folder.filePath("style.qss");
+    QFile file(style);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("* { background: #00ff00; color: #ff00ff; font-size: 30px; }\n");
+    file.close();
+    arguments.replaceInStrings("STYLE", style);
+
+    const QPoint origin = server->Origin(window);
+    const QSize size = server->Size(window);
+    const QPoint central = screen.Central;
+    const QImage still = StillParts();
+
+    program.reset();
+    QVERIFY(WaitFor([&] { return !server->FindWindow("Umbrett1.0", 0); }, 5000));
+    program = std::make_unique<Program>(UMBRETT_BINARY, *server, arguments);
+    window = server->FindWindow("Umbrett1.0");
+    QVERIFY2(window,
+             qPrintable("no window \"Umbrett1.0\"; seen: " + server->WindowTitles().join(", ")));
+    QVERIFY(WaitFor(
+        [&] {
+            screen = LocateMainWindow(*server, window);
+            return screen.Found;
+        },
+        10000));
+    QCOMPARE(server->Origin(window), origin);
+    QCOMPARE(server->Size(window), size);
+    QCOMPARE(screen.Central, central);
+    // The menu bar at the left, the face, the labels and the buttons as without the option.
+    QVERIFY(WaitFor([&] { return StillParts() == still; }, 3000));
 }
 
 QTEST_GUILESS_MAIN(EndToEndWindowTest)

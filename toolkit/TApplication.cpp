@@ -4,9 +4,11 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/HelpLookup.h"
 #include "toolkit/HelpViewer.h"
+#include "toolkit/Translations.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -32,7 +34,8 @@ public:
         } catch (const std::exception &exception) {
             Application->ShowException(QString::fromLocal8Bit(exception.what()));
         } catch (...) {
-            Application->ShowException(QStringLiteral("Неизвестная ошибка"));
+            Application->ShowException(
+                QCoreApplication::translate("TApplication", "Неизвестная ошибка"));
         }
         return false;
     }
@@ -42,14 +45,19 @@ public:
 
 TApplication *Application = &TheApplication;
 
-void TApplication::Initialize(int &argc, char **argv)
+void TApplication::Initialize(int & /*argc*/, char **argv)
 {
     if (!qt_ && !QApplication::instance()) {
         // Whole device pixels per layout pixel, so that a surface pixel shows as an exact block.
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::Round);
-        qt_ = new ReportingApplication(argc, argv);
+        // The program takes no options, and neither may Qt: -stylesheet, -qwindowtitle, -reverse
+        // and the like would change the window. Qt keeps these for the life of the application.
+        static char *name[] = {argv[0], nullptr};
+        static int count = 1;
+        qt_ = new ReportingApplication(count, name);
     }
+    InstallTranslations(QLocale::system().uiLanguages(), HelpFolders());
     InstallFontSubstitutes();
     // The program's icon, linked in from app/umbrett.xpm, for every window it opens.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/umbrett.xpm")));

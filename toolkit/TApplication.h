@@ -15,7 +15,8 @@ class QWidget;
 class TApplication
 {
 public:
-    // Creates the Qt application; Qt's own start-up options are taken, no others are looked at.
+    // Creates the Qt application from the program's name alone: every argument is ignored, Qt's
+    // own options too. Qt's texts follow the user's language.
     void Initialize(int &argc, char **argv);
 
     // The window's constructor names itself in the reference before its set-up runs.

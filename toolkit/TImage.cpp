@@ -1,6 +1,7 @@
 // TImage: the surface is the state; painting only copies changed rectangles to the screen.
 #include "toolkit/TImage.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
@@ -20,9 +21,23 @@ long long Area(const QRect &r)
     return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height();
 }
 
+// A screen reader sees an image, with its name and the description of what it shows, rather
+// than a nameless filler.
+QAccessibleInterface *ImageAccessible(const QString &key, QObject *object)
+{
+    if (key == QLatin1String("QWidget"))
+        if (auto *image = dynamic_cast<TImage *>(object))
+            return new QAccessibleWidget(image, QAccessible::Graphic);
+    return nullptr;
+}
+
 } // namespace
 
-TImage::TImage(QWidget *parent) : QWidget(parent) {}
+TImage::TImage(QWidget *parent) : QWidget(parent)
+{
+    static const bool installed = (QAccessible::installFactory(ImageAccessible), true);
+    Q_UNUSED(installed);
+}
 
 TImage::~TImage() = default;
 

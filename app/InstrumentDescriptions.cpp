@@ -1,0 +1,83 @@
+// The accessible descriptions of the images, in numbers a teacher would read out.
+#include "app/InstrumentDescriptions.h"
+
+#include "app/TForm1.h"
+#include "model/Electron.h"
+#include "model/ExternalField.h"
+#include "panel/MeanVelocity.h"
+#include "toolkit/Translations.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+constexpr qint64 MotionInterval = 1000; // [ms] between two changes of the motion's descriptions
+
+// Rounded to `decimals` places, without trailing zeros and without a sign on zero.
+QString Number(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    double rounded = std::round(value * scale) / scale;
+    if (rounded == 0 || !std::isfinite(rounded))
+        rounded = std::isfinite(value) ? 0 : value;
+    QString text = ProgramLocale().toString(rounded, 'f', decimals);
+    const QChar point = ProgramLocale().decimalPoint().at(0);
+    if (text.contains(point)) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(1);
+    }
+    return text;
+}
+
+void Describe(QWidget *image, const QString &text)
+{
+    if (image->accessibleDescription() != text) // an unchanged text would still be announced
+        image->setAccessibleDescription(text);
+}
+
+int ElectronsInView()
+{
+    int count = 0;
+    for (const Electron &e : Electrons)
+        count += e.x >= 0 && e.x < FieldWidth && e.y >= 0 && e.y < FieldHeight;
+    return count;
+}
+
+} // namespace
+
+void DescribeField(TForm1 &form)
+{
+    const QString text =
+        QCoreApplication::translate("Instruments", "E = %1").arg(Number(double(E), 2));
+    Describe(form.Image2, text);
+    Describe(form.Image4, text);
+}
+
+void DescribeMotion(TForm1 &form, qint64 nowMs)
+{
+    static qint64 last = 0;
+    static bool described = false;
+    if (described && nowMs - last < MotionInterval && nowMs >= last)
+        return;
+    described = true;
+    last = nowMs;
+    Describe(form.Image3, QCoreApplication::translate("Instruments", "vx = %1; vy = %2")
+                              .arg(Number(double(MeanVx), 1), Number(double(MeanVy), 1)));
+    Describe(form.Image1, QCoreApplication::translate("Instruments", "Электронов в поле: %1 из %2")
+                              .arg(ElectronsInView())
+                              .arg(ElectronCount));
+}
+
+void DescribeMotion(TForm1 &form)
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    DescribeMotion(form, clock.elapsed());
+}

@@ -1,0 +1,24 @@
+// The program's texts and Qt's own (context menus, message box buttons) in the user's language.
+#pragma once
+
+#include <QLocale>
+#include <QStringList>
+
+// The languages the program speaks besides its own, Russian.
+const QStringList ProgramTranslations = {QStringLiteral("en"), QStringLiteral("uk"),
+                                         QStringLiteral("es")};
+
+// Chooses the first of the user's languages (most wanted first, as QLocale::uiLanguages lists
+// them) that is Russian or that the program has a catalogue for, umbrett_LANG.qm in the
+// subfolder "translations" of one of the folders; installs it, and Qt's own texts in the same
+// language. Where the user's list names none of them the program stays Russian, and Qt's texts
+// follow the first language of the list that Qt has. Returns the language chosen.
+QLocale InstallTranslations(const QStringList &uiLanguages, const QStringList &folders);
+
+// The language the program speaks, to write numbers as its readers do: "3,01" or "3.01".
+QLocale ProgramLocale();
+
+// Replaces Qt's own texts installed before with those of the first language of the locale's
+// list that Qt has a catalogue for; with none, Qt's texts stay as built in. Returns whether a
+// catalogue was installed.
+bool InstallQtTranslations(const QLocale &locale);
