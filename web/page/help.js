@@ -8,6 +8,8 @@ const UmbrettHelp = (() => {
   const Gap = 4; // [px] between the window and the panel beside it
   let topics = new Set(); // of the file last read
   let panel = null;
+  let heading = null;
+  let body = null;
 
   const escape = (text) => markdown.utils.escapeHtml(text);
 
@@ -39,16 +41,16 @@ const UmbrettHelp = (() => {
     panel.setAttribute('role', 'dialog');
     panel.setAttribute('aria-labelledby', 'umbrett-help-title');
     const header = document.createElement('header');
-    const title = document.createElement('h2');
-    title.id = 'umbrett-help-title';
+    heading = document.createElement('h2');
+    heading.id = 'umbrett-help-title';
     const close = document.createElement('button');
     close.type = 'button';
     close.textContent = '×';
     close.title = texts.helpClose;
     close.setAttribute('aria-label', texts.helpClose);
     close.addEventListener('click', () => hide());
-    header.append(title, close);
-    const body = document.createElement('div');
+    header.append(heading, close);
+    body = document.createElement('div');
     body.className = 'topic';
     body.tabIndex = 0; // scrolled with the keyboard
     body.addEventListener('click', (event) => {
@@ -60,8 +62,6 @@ const UmbrettHelp = (() => {
       }
     });
     panel.append(header, body);
-    panel.title_ = title;
-    panel.body = body;
     document.body.append(panel);
   }
 
@@ -79,18 +79,18 @@ const UmbrettHelp = (() => {
 
   function present(title) {
     if (!panel) make();
-    panel.title_.textContent = title;
+    heading.textContent = title;
     panel.hidden = false;
     place();
-    panel.body.scrollTop = 0;
+    body.scrollTop = 0;
   }
 
   function showTopic(id, title, text, fileTopics) {
     topics = new Set(fileTopics);
     kept.length = 0;
     present(texts.helpTitle.replace('%1', title));
-    panel.body.classList.remove('message');
-    panel.body.innerHTML = markdown.render(text); // escaped throughout: see the rules above
+    body.classList.remove('message');
+    body.innerHTML = markdown.render(text); // escaped throughout: see the rules above
     panel.dataset.topic = id;
   }
 
@@ -98,8 +98,8 @@ const UmbrettHelp = (() => {
   function showMessage(message) {
     topics = new Set();
     present(texts.helpErrorTitle);
-    panel.body.classList.add('message');
-    panel.body.textContent = message;
+    body.classList.add('message');
+    body.textContent = message;
     delete panel.dataset.topic;
   }
 

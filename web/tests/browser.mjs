@@ -71,12 +71,12 @@ export async function ticks(page) {
   return page.evaluate(() => UmbrettPage.status().ticks);
 }
 
-// A copy of the page with another help file in it, as the build would embed it.
+// A copy of the page with another help file (text or bytes) in it, as the build would embed it.
 export function pageWithHelp(text) {
   const folder = mkdtempSync(join(tmpdir(), 'umbrett-page-'));
   const path = join(folder, 'umbrett.html');
   const original = readFileSync(pagePath, 'utf8');
-  const encoded = Buffer.from(text, 'utf8').toString('base64');
+  const encoded = (Buffer.isBuffer(text) ? text : Buffer.from(text, 'utf8')).toString('base64');
   const replaced = original.replace(
     /(<script id="umbrett-help-file"[^>]*>)[^<]*(<\/script>)/, (m, open_, close) => open_ + encoded + close);
   if (replaced === original) throw new Error('the page has no embedded help file');

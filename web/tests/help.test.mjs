@@ -1,0 +1,137 @@
+// The help panel: F1 and the menu open topics of the embedded help file while the field goes on;
+// links between topics switch the topic; nothing outside the file is ever loaded.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { foreignRequests, launch, open, pageWithHelp, snapshot, ticks, waitForTicks } from './browser.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+async function shown(page) {
+  return page.evaluate(() => {
+    const panel = document.getElementById('umbrett-help');
+    if (!panel || panel.hidden) return null;
+    const body = panel.querySelector('.topic');
+    return { topic: panel.dataset.topic ?? null, title: panel.querySelector('h2').textContent,
+      text: body.textContent, html: body.innerHTML,
+      links: [...body.querySelectorAll('a')].map((a) => [a.dataset.topic ?? null, a.textContent]),
+      pictures: body.querySelectorAll('img, picture, video, audio, iframe, object, embed').length };
+  });
+}
+
+async function chooseFromMenu(page, item) {
+  await page.click('#N1 > [role="menuitem"]');
+  await page.click(`#${item}`);
+}
+
+test('F1 from a button opens the topic "F1" beside the window while the field goes on', async () => {
+  const { page, requests } = await open(browser);
+  await page.setViewport({ width: 1280, height: 800 }); // room beside the window
+  await waitForTicks(page, 2);
+  for (let i = 0; i < 3; ++i) await page.keyboard.press('Tab'); // the focus on "+"
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'Button3');
+  const tabs = (await browser.pages()).length;
+  await page.keyboard.press('F1');
+  const help = await shown(page);
+  assert.equal(help?.topic, 'F1');
+  assert.equal(help.title, 'Электрический ток в металле — Справка Umbrett');
+  assert.equal((await browser.pages()).length, tabs, "the browser's own help opened");
+  const place = await page.evaluate(() => {
+    const w = document.getElementById('TForm1').getBoundingClientRect();
+    const h = document.getElementById('umbrett-help').getBoundingClientRect();
+    return { gap: h.left - w.right, top: h.top - w.top, height: h.height };
+  });
+  assert.deepEqual(place, { gap: 4, top: 0, height: 512 });
+
+  const first = await snapshot(page);
+  await waitForTicks(page, first.ticks + 5);
+  const later = await snapshot(page);
+  assert.notDeepEqual(later.canvases.Image1.rgba, first.canvases.Image1.rgba, 'the field stood still');
+  assert.equal((await shown(page))?.topic, 'F1');
+  assert.deepEqual(foreignRequests(requests), []);
+  await page.keyboard.press('Escape');
+  assert.equal(await shown(page), null);
+  await page.close();
+});
+
+test('on a 1024 pixels wide page the help lies over the window\'s right side, whole', async () => {
+  const { page } = await open(browser);
+  await page.setViewport({ width: 1024, height: 600 });
+  await waitForTicks(page, 1);
+  await page.keyboard.press('F1');
+  const place = await page.evaluate(() => document.getElementById('umbrett-help').getBoundingClientRect().toJSON());
+  assert.deepEqual([place.left, place.right, place.top, place.height], [584, 1024, 0, 512]);
+  await page.close();
+});
+
+test('the menu items switch between the topics "About" and "F1" of the same file', async () => {
+  const { page } = await open(browser);
+  await waitForTicks(page, 1);
+  await chooseFromMenu(page, 'N3');
+  assert.equal((await shown(page))?.title, 'О программе — Справка Umbrett');
+  await chooseFromMenu(page, 'N2');
+  assert.equal((await shown(page))?.topic, 'F1');
+  await page.close();
+});
+
+const hostile = `@topic F1
+# Опасный раздел
+[О программе](#About) and [nowhere](#Nowhere).
+[a site](https://example.org/page) <https://example.org/auto> www.example.org/bare
+[a file](file:///etc/passwd) [script](javascript:alert(1)) [relative](other.html)
+![a picture](https://example.org/picture.png) ![a local picture](picture.png)
+<img src="https://example.org/raw.png"> <script>document.title = 'owned'</script>
+<iframe src="https://example.org/frame"></iframe>
+
+| table | ![cell](cell.png) |
+|---|---|
+| [cell link](https://example.org/cell) | <b>bold?</b> |
+@topic About
+# О программе
+Back to [Справка](#F1).
+`;
+
+test('only links between topics are links; pictures, other links and HTML are text', async () => {
+  const fixture = pageWithHelp(hostile);
+  const tabs = (await browser.pages()).length;
+  const { page, requests } = await open(browser, { url: fixture.url });
+  await waitForTicks(page, 1);
+  await page.keyboard.press('F1');
+  const help = await shown(page);
+  assert.equal(help.title, 'Опасный раздел — Справка Umbrett');
+  assert.deepEqual(help.links, [['About', 'О программе']]);
+  assert.equal(help.pictures, 0);
+  for (const text of ['nowhere', 'a site', 'a picture', 'a local picture', 'cell link',
+    '<img src="https://example.org/raw.png">', "<script>document.title = 'owned'</script>",
+    '<iframe src="https://example.org/frame"></iframe>', '<b>bold?</b>']) {
+    assert.ok(help.text.includes(text), `"${text}" is not shown as text`);
+  }
+  assert.equal(await page.title(), 'Umbrett1.0');
+
+  // Clicking where the other links stood does nothing.
+  for (const text of ['a site', 'a picture', 'nowhere', 'cell link']) {
+    await page.evaluate((t) => {
+      const walker = document.createTreeWalker(document.querySelector('#umbrett-help .topic'), NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        if (node.textContent.includes(t)) {
+          node.parentElement.click();
+          return;
+        }
+      }
+    }, text);
+  }
+  assert.equal((await shown(page))?.title, 'Опасный раздел — Справка Umbrett');
+  assert.equal(page.url(), fixture.url);
+
+  // The one link between topics switches the topic, and the other one there switches back.
+  await page.click('#umbrett-help a[data-topic="About"]');
+  assert.equal((await shown(page))?.topic, 'About');
+  await page.click('#umbrett-help a[data-topic="F1"]');
+  assert.equal((await shown(page))?.topic, 'F1');
+  await waitForTicks(page, (await ticks(page)) + 2);
+  assert.deepEqual(foreignRequests(requests, fixture.url), []);
+  assert.equal((await browser.pages()).length, tabs + 1, 'a link opened a page of its own');
+  await page.close();
+  fixture.remove();
+});

@@ -1,0 +1,53 @@
+// What the page says instead of a topic or instead of the program: in Russian, never a blank page.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { launch, open, pageWithHelp, ticks, waitForTicks } from './browser.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+async function helpText(page) {
+  return page.evaluate(() => {
+    const panel = document.getElementById('umbrett-help');
+    return panel && !panel.hidden
+      ? [panel.querySelector('h2').textContent, panel.querySelector('.topic').textContent] : null;
+  });
+}
+
+const files = [
+  { name: 'a file without the topic asked for', text: '@topic F1\n# Справка\n',
+    item: 'N3', message: 'В файле справки «Umbrett.hlp» нет раздела «About».' },
+  { name: 'a file that is not UTF-8', text: Buffer.from([0x40, 0x74, 0x6f, 0x70, 0x69, 0x63, 0x20, 0x46, 0x31, 0x0a, 0xff, 0xfe]),
+    item: 'N2', message: 'Файл справки «Umbrett.hlp» не является текстом в кодировке UTF-8.' },
+];
+
+for (const { name, text, item, message } of files) {
+  test(`${name}: the desktop's message, and the animation goes on`, async () => {
+    const fixture = pageWithHelp(text);
+    const { page } = await open(browser, { url: fixture.url });
+    await waitForTicks(page, 1);
+    await page.click('#N1 > [role="menuitem"]');
+    await page.click(`#${item}`);
+    assert.deepEqual(await helpText(page), ['Ошибка — Справка Umbrett', message]);
+    await waitForTicks(page, (await ticks(page)) + 3);
+    await page.close();
+    fixture.remove();
+  });
+}
+
+test('with JavaScript off the page says that it needs it', async () => {
+  const { page } = await open(browser, { javaScript: false });
+  const text = await page.evaluate(() => document.body.innerText);
+  assert.match(text, /^Для работы Umbrett в браузере нужен JavaScript/);
+  await page.close();
+});
+
+test('without WebAssembly the page says so in Russian', async () => {
+  const { page } = await open(browser, { before: () => { delete globalThis.WebAssembly; } });
+  await page.waitForSelector('#umbrett-message:not([hidden])', { timeout: 10000 });
+  const text = await page.evaluate(() => document.getElementById('umbrett-message').textContent);
+  assert.match(text, /^Этот браузер не умеет выполнять WebAssembly/);
+  assert.equal(await page.evaluate(() => document.getElementById('TForm1')), null);
+  await page.close();
+});
