@@ -23,6 +23,7 @@ private slots:
     void keysPressTheFocusedButton();
     void buttonsAndImagesHaveRussianAccessibleNames_data();
     void buttonsAndImagesHaveRussianAccessibleNames();
+    void zoomStaysAtOneOnAScreenThatHoldsNoMore();
 
 private:
     static QWidget *Component(const QString &name) { return Form1->findChild<QWidget *>(name); }
@@ -166,6 +167,17 @@ void DesktopTest::buttonsAndImagesHaveRussianAccessibleNames()
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(Component(component));
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void DesktopTest::zoomStaysAtOneOnAScreenThatHoldsNoMore()
+{
+    // Qt's offscreen screen is 800 by 600: the window fits once, not twice.
+    const QRect geometry = Form1->geometry();
+    for (const int key : {Qt::Key_Plus, Qt::Key_Equal}) {
+        QTest::keyClick(Form1->windowHandle(), Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(Form1->Scale(), 1);
+        QCOMPARE(Form1->geometry(), geometry);
+    }
 }
 
 UMBRETT_TEST_MAIN(DesktopTest)
