@@ -171,8 +171,8 @@ void ProjectorTest::zoomShowsEverySurfacePixelAsABlock()
     QCOMPARE(window->Button1->fontInfo().pixelSize(), 16 * scale);
     QCOMPARE(window->Label2->fontInfo().pixelSize(), 13 * scale);
 
-    // The "+" as drawn: the glyph's pixels in the button's text colour, in the scaled place of
-    // the button. A click in their middle presses "+".
+    // The "+" as drawn: the darker pixels inside the scaled place of the button. A click in
+    // their middle presses "+".
     const QPoint central = window->centralWidget()->mapTo(window.get(), QPoint(0, 0));
     const QRect button(central + QPoint(474, 26) * scale, QSize(18, 27) * scale);
     const QRect plus = Dark(Screen(window.get()), button.adjusted(3, 3, -3, -3));
