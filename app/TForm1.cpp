@@ -1,6 +1,7 @@
-// TForm1: the layout, the wiring of the handlers and the set-up sequence.
+// TForm1: the layout, the wiring of the handlers and the keys, and the set-up sequence.
 #include "app/TForm1.h"
 
+#include "app/Classroom.h"
 #include "app/InstrumentDescriptions.h"
 #include "model/Electron.h"
 #include "model/Placement.h"
@@ -8,13 +9,33 @@
 #include "toolkit/Fonts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QTimer>
+
+#include <functional>
 
 TForm1 *Form1 = nullptr;
 
 namespace {
+
 constexpr int TickInterval = 100; // [ms]
+
+// Keys of the window that work whichever of its components has the focus.
+void AddKeys(QWidget *window, const QList<QKeySequence> &keys, const std::function<void()> &handler)
+{
+    auto *action = new QAction(window);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, window, handler);
+    window->addAction(action);
 }
+
+int LargestScaleIn(const QSize &area, const QSize &content)
+{
+    return LargestScale(area.width(), area.height(), content.width(), content.height());
+}
+
+} // namespace
 
 TForm1::TForm1(TApplication *Owner) : TForm(Owner)
 {
@@ -30,10 +51,11 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(TickInterval);
-    connect(Timer1, &QTimer::timeout, this, [this] {
+    const auto tick = [this] { // the clock's and a single step's
         Timer1Timer(Timer1);
         DescribeMotion(*this);
-    });
+    };
+    connect(Timer1, &QTimer::timeout, this, [tick] { ClockTick(tick); });
     connect(Button1, &QPushButton::clicked, this, [this] {
         Button1Click(Button1);
         DescribeMotion(*this);
@@ -53,6 +75,25 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
     connect(N2, &QAction::triggered, this, [this] { N2Click(N2); });
     connect(N3, &QAction::triggered, this, [this] { N3Click(N3); });
     Timer1->start(); // ticks arrive only through the message loop, after the set-up
+
+    // In front of a class: full screen, zoom, pause and single steps, all from the keyboard.
+    AddKeys(this, {Qt::Key_F11}, [this] {
+        if (FullScreen())
+            LeaveFullScreen();
+        else
+            ShowFullScreen(LargestScaleIn(ScreenSize(), LayoutClientSize()));
+    });
+    AddKeys(this, {Qt::Key_Escape}, [this] { LeaveFullScreen(); });
+    AddKeys(this, {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, [this] {
+        Zoom(ZoomedIn(Scale(), LargestScaleIn(RoomOnScreen(), LayoutClientSize())));
+    });
+    AddKeys(this, {Qt::CTRL | Qt::Key_Minus}, [this] { Zoom(ZoomedOut(Scale())); });
+    AddKeys(this, {Qt::CTRL | Qt::Key_0}, [this] { Zoom(NormalScale); });
+    AddKeys(this, {Qt::Key_Pause, Qt::CTRL | Qt::Key_Space}, [this] {
+        TogglePause();
+        setWindowTitle(QCoreApplication::translate("TForm1", Caption()));
+    });
+    AddKeys(this, {Qt::CTRL | Qt::Key_Right}, [tick] { SingleStep(tick); });
 
     // The drawing operations reach the surfaces through Form1, so it must name this window now.
     Form1 = this;
