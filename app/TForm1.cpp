@@ -1,14 +1,38 @@
-// TForm1 on the desktop: the Qt layout, the wiring of the handlers, then the shared set-up.
+// TForm1 on the desktop: the Qt layout, the wiring of the handlers and the keys, then the shared
+// set-up.
 #include "app/TForm1.h"
 
+#include "app/Classroom.h"
 #include "app/InstrumentDescriptions.h"
 #include "app/SetUp.h"
 #include "toolkit/Fonts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QTimer>
 
+#include <functional>
+
 TForm1 *Form1 = nullptr;
+
+namespace {
+
+// Keys of the window that work whichever of its components has the focus.
+void AddKeys(QWidget *window, const QList<QKeySequence> &keys, const std::function<void()> &handler)
+{
+    auto *action = new QAction(window);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, window, handler);
+    window->addAction(action);
+}
+
+int LargestScaleIn(const QSize &area, const QSize &content)
+{
+    return LargestScale(area.width(), area.height(), content.width(), content.height());
+}
+
+} // namespace
 
 TForm1::TForm1(TApplication *Owner) : TForm(Owner)
 {
@@ -24,10 +48,11 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(TickInterval);
-    connect(Timer1, &QTimer::timeout, this, [this] {
+    const auto tick = [this] { // the clock's and a single step's
         Timer1Timer(Timer1);
         DescribeMotion(*this);
-    });
+    };
+    connect(Timer1, &QTimer::timeout, this, [tick] { ClockTick(tick); });
     connect(Button1, &QPushButton::clicked, this, [this] {
         Button1Click(Button1);
         DescribeMotion(*this);
@@ -47,6 +72,25 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
     connect(N2, &QAction::triggered, this, [this] { N2Click(N2); });
     connect(N3, &QAction::triggered, this, [this] { N3Click(N3); });
     Timer1->start(); // ticks arrive only through the message loop, after the set-up
+
+    // In front of a class: full screen, zoom, pause and single steps, all from the keyboard.
+    AddKeys(this, {Qt::Key_F11}, [this] {
+        if (FullScreen())
+            LeaveFullScreen();
+        else
+            ShowFullScreen(LargestScaleIn(ScreenSize(), LayoutClientSize()));
+    });
+    AddKeys(this, {Qt::Key_Escape}, [this] { LeaveFullScreen(); });
+    AddKeys(this, {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, [this] {
+        Zoom(ZoomedIn(Scale(), LargestScaleIn(RoomOnScreen(), LayoutClientSize())));
+    });
+    AddKeys(this, {Qt::CTRL | Qt::Key_Minus}, [this] { Zoom(ZoomedOut(Scale())); });
+    AddKeys(this, {Qt::CTRL | Qt::Key_0}, [this] { Zoom(NormalScale); });
+    AddKeys(this, {Qt::Key_Pause, Qt::CTRL | Qt::Key_Space}, [this] {
+        TogglePause();
+        setWindowTitle(QCoreApplication::translate("TForm1", Caption()));
+    });
+    AddKeys(this, {Qt::CTRL | Qt::Key_Right}, [tick] { SingleStep(tick); });
 
     // The drawing operations reach the surfaces through Form1, so it must name this window now.
     Form1 = this;

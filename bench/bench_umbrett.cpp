@@ -21,6 +21,7 @@ private slots:
     void startCommand();
     void fieldButton_data();
     void fieldButton();
+    void tickWithRepaint_data();
     void tickWithRepaint();
 };
 
@@ -105,10 +106,21 @@ void Benchmarks::fieldButton()
     }
 }
 
+void Benchmarks::tickWithRepaint_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("at scale 1") << 1;
+    // On a projector every changed surface pixel is painted as a scale-by-scale block.
+    QTest::newRow("zoomed to 2") << 2;
+    QTest::newRow("zoomed to 3") << 3;
+}
+
 void Benchmarks::tickWithRepaint()
 {
     // With the window shown the surfaces ask Qt to repaint what changed, as in the program; the
     // offscreen platform paints into memory, so this is the tick plus Qt's side of the screen.
+    QFETCH(int, scale);
+    Form1->Zoom(scale);
     Form1->show();
     QCoreApplication::processEvents();
     QBENCHMARK
@@ -117,6 +129,7 @@ void Benchmarks::tickWithRepaint()
         QCoreApplication::processEvents();
     }
     Form1->hide();
+    Form1->Zoom(1);
 }
 
 UMBRETT_TEST_MAIN(Benchmarks)

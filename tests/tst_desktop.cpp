@@ -35,6 +35,7 @@ private slots:
     void titlesLabelTheirImages();
     void faceIsTheColourOfButtons();
     void menuBarStaysInTheWindow();
+    void zoomStaysAtOneOnAScreenThatHoldsNoMore();
 
 private:
     static QString Description(const QString &component)
@@ -325,6 +326,17 @@ void DesktopTest::menuBarStaysInTheWindow()
     QVERIFY(Form1->MainMenu1->isVisible());
     QCOMPARE(Form1->menuBar(), Form1->MainMenu1);
     QVERIFY(Form1->MainMenu1->geometry().bottom() < Form1->centralWidget()->geometry().top());
+}
+
+void DesktopTest::zoomStaysAtOneOnAScreenThatHoldsNoMore()
+{
+    // Qt's offscreen screen is 800 by 600: the window fits once, not twice.
+    const QRect geometry = Form1->geometry();
+    for (const int key : {Qt::Key_Plus, Qt::Key_Equal}) {
+        QTest::keyClick(Form1->windowHandle(), Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(Form1->Scale(), 1);
+        QCOMPARE(Form1->geometry(), geometry);
+    }
 }
 
 UMBRETT_TEST_MAIN(DesktopTest)

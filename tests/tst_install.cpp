@@ -81,7 +81,7 @@ private slots:
     void iconsOfEverySizeAreDrawnSharpAndSymmetric_data();
     void iconsOfEverySizeAreDrawnSharpAndSymmetric();
     void scalableIconIsAnSvgPicture();
-    void manualPagesInEnglishAndRussianSayTheSame();
+    void manualPagesInEveryLanguageSayTheSame();
     void windowsShowTheInstalledIcon();
 
 private:
@@ -253,12 +253,11 @@ void InstallTest::scalableIconIsAnSvgPicture()
     QCOMPARE(circles, 5);                    // four ions and an electron
 }
 
-void InstallTest::manualPagesInEnglishAndRussianSayTheSame()
+void InstallTest::manualPagesInEveryLanguageSayTheSame()
 {
-    // `man umbrett` under a Russian locale finds the page in man/ru.
+    // `man umbrett` under a Russian, Ukrainian or Spanish locale finds the page in man/LANG.
     const QStringList english = GunzippedLines(Installed("share/man/man1/umbrett.1.gz"));
-    const QStringList russian = GunzippedLines(Installed("share/man/ru/man1/umbrett.1.gz"));
-    QVERIFY(!english.isEmpty() && !russian.isEmpty());
+    QVERIFY(!english.isEmpty());
     const auto outline = [](const QStringList &page) {
         QStringList shape; // the count of entries under each section
         for (const QString &line : page)
@@ -268,13 +267,16 @@ void InstallTest::manualPagesInEnglishAndRussianSayTheSame()
                 shape.last() = QString::number(shape.last().toInt() + 1);
         return shape;
     };
-    QCOMPARE(outline(russian), outline(english));
-    for (const QStringList &page : {english, russian}) {
+    for (const QString language : {"", "ru/", "uk/", "es/"}) {
+        const QStringList page =
+            GunzippedLines(Installed("share/man/" + language + "man1/umbrett.1.gz"));
+        QVERIFY2(!page.isEmpty(), qPrintable(language));
+        QCOMPARE(outline(page), outline(english));
         const QString text = page.join('\n');
-        for (const QString said : {"Umbrett.hlp", "/usr/share/umbrett", "F1", "Tab", "Qt"})
-            QVERIFY2(text.contains(said), qPrintable(said));
+        for (const QString said : {"Umbrett.hlp", "Umbrett.uk.hlp", "/usr/share/umbrett", "F1",
+                                   "F11", "Ctrl+0", "Tab", "Qt"})
+            QVERIFY2(text.contains(said), qPrintable(language + ": " + said));
     }
-    QVERIFY(russian.join('\n').contains("Запуск"));
 }
 
 void InstallTest::windowsShowTheInstalledIcon()

@@ -2,6 +2,7 @@
 #include "ModelFixture.h"
 #include "Pictures.h"
 #include "TestMain.h"
+#include "WindowSnapshot.h"
 
 #include "model/Band.h"
 
@@ -15,30 +16,6 @@
 #include <memory>
 
 namespace {
-
-struct Snapshot
-{
-    std::vector<std::uint32_t> field, bar, mean, drift;
-
-    bool operator==(const Snapshot &other) const
-    {
-        return field == other.field && bar == other.bar && mean == other.mean &&
-               drift == other.drift;
-    }
-};
-
-std::vector<std::uint32_t> Bits(TImage *image)
-{
-    if (!image->HasCanvas())
-        return {};
-    const Surface &s = image->Canvas();
-    return {s.Bits(), s.Bits() + std::size_t(s.Width()) * s.Height()};
-}
-
-Snapshot Take(TForm1 *w)
-{
-    return {Bits(w->Image1), Bits(w->Image2), Bits(w->Image3), Bits(w->Image4)};
-}
 
 struct Scatter
 {

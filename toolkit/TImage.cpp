@@ -44,13 +44,21 @@ TImage::~TImage() = default;
 Surface &TImage::Canvas()
 {
     if (!canvas_) {
-        canvas_ = std::make_unique<Surface>(width(), height());
-        canvas_->OnChange(
-            [this](const Rect &r) { Changed(QRect(r.Left, r.Top, r.Width(), r.Height())); });
+        canvas_ = std::make_unique<Surface>(width() / scale_, height() / scale_);
+        canvas_->OnChange([this](const Rect &r) {
+            Changed(
+                QRect(r.Left * scale_, r.Top * scale_, r.Width() * scale_, r.Height() * scale_));
+        });
         setAttribute(Qt::WA_OpaquePaintEvent); // the surface covers the widget from now on
         update();
     }
     return *canvas_;
+}
+
+void TImage::SetScale(int scale)
+{
+    scale_ = scale;
+    update();
 }
 
 void TImage::Changed(const QRect &area)
@@ -94,8 +102,11 @@ void TImage::paintEvent(QPaintEvent *event)
                        canvas_->Height(), canvas_->Width() * 4, QImage::Format_RGB32);
     QPainter painter(this);
     for (const QRect &area : event->region()) {
-        const QRect shown = area & image.rect();
+        // The surface pixels under the area, each drawn as a whole block; no smoothing is on.
+        const QRect shown = QRect(QPoint(area.left() / scale_, area.top() / scale_),
+                                  QPoint(area.right() / scale_, area.bottom() / scale_)) &
+                            image.rect();
         if (!shown.isEmpty())
-            painter.drawImage(shown, image, shown);
+            painter.drawImage(QRect(shown.topLeft() * scale_, shown.size() * scale_), image, shown);
     }
 }

@@ -14,13 +14,19 @@ public:
     explicit TImage(QWidget *parent = nullptr);
     ~TImage() override;
 
-    // Created at the widget's size when first used; until then the window background shows.
+    // Created at the widget's size divided by the scale when first used; until then the window
+    // background shows.
     Surface &Canvas();
     bool HasCanvas() const { return canvas_ != nullptr; }
 
     // Only a size set before the first use of the surface reaches the surface.
     void SetWidth(int width) { resize(width, height()); }
     void SetHeight(int height) { resize(width(), height); }
+
+    // Each surface pixel shows as a scale-by-scale block; the widget's size, scale times the
+    // surface's, is the caller's to set.
+    void SetScale(int scale);
+    int Scale() const { return scale_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -30,6 +36,7 @@ private:
     void Changed(const QRect &area);
 
     std::unique_ptr<Surface> canvas_;
+    int scale_ = 1;
     QRect pending_; // changed, not yet handed to Qt
     bool handOverPosted_ = false;
 };

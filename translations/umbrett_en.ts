@@ -69,5 +69,9 @@
         <source>О программе</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>Umbrett1.0 — пауза</source>
+        <translation>Umbrett1.0 — paused</translation>
+    </message>
 </context>
 </TS>

@@ -69,5 +69,9 @@
         <source>О программе</source>
         <translation>Acerca de</translation>
     </message>
+    <message>
+        <source>Umbrett1.0 — пауза</source>
+        <translation>Umbrett1.0 — en pausa</translation>
+    </message>
 </context>
 </TS>

@@ -69,5 +69,9 @@
         <source>О программе</source>
         <translation>Про програму</translation>
     </message>
+    <message>
+        <source>Umbrett1.0 — пауза</source>
+        <translation>Umbrett1.0 — пауза</translation>
+    </message>
 </context>
 </TS>

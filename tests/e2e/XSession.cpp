@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
+#include <iterator>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -234,6 +235,15 @@ void XServer::Key(unsigned long keysym) const
     XFlush(display_);
 }
 
+void XServer::Keys(std::initializer_list<unsigned long> keysyms) const
+{
+    for (unsigned long keysym : keysyms)
+        XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), True, CurrentTime);
+    for (auto it = std::rbegin(keysyms); it != std::rend(keysyms); ++it)
+        XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, *it), False, CurrentTime);
+    XFlush(display_);
+}
+
 void XServer::Close(Window window) const
 {
     XEvent event{};
@@ -300,7 +310,7 @@ int Program::Wait(int timeoutMs)
     return -2;
 }
 
-MainWindowOnScreen LocateMainWindow(const XServer &server, Window window)
+MainWindowOnScreen LocateMainWindow(const XServer &server, Window window, int scale)
 {
     // An ion shows a blue centre, red beside it and its black outline exactly 10 pixels off.
     const QPoint origin = server.Origin(window);
@@ -309,23 +319,30 @@ MainWindowOnScreen LocateMainWindow(const XServer &server, Window window)
     const auto is = [&](int x, int y, QRgb colour) {
         return shot.rect().contains(x, y) && (shot.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
     };
+    // Where an ion's centre could be: one pass over the shot, then one look-up per ion.
+    const int s = scale;
+    std::vector<char> centre(std::size_t(shot.width()) * std::size_t(shot.height()));
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            centre[std::size_t(y) * shot.width() + x] =
+                is(x, y, 0x0000FF) && is(x - 7 * s, y, 0xFF0000) && is(x - 10 * s, y, 0) &&
+                is(x + 9 * s, y, 0) && is(x, y - 10 * s, 0) && is(x, y + 9 * s, 0);
     // Rows of a lattice shifted by a whole step also match in part: take the best offset.
     MainWindowOnScreen found;
+    found.Scale = scale;
     int best = 37; // of 45: a passing electron may hide an ion or two
-    for (int oy = 0; oy + 350 <= shot.height(); ++oy)
-        for (int ox = 0; ox + 600 <= shot.width(); ++ox) {
+    for (int oy = 0; oy + 350 * s <= shot.height(); ++oy)
+        for (int ox = 0; ox + 600 * s <= shot.width(); ++ox) {
             int matches = 0;
             for (int i = 0; i < 9; ++i)
                 for (int j = 0; j < 5; ++j) {
-                    const int x = ox + 30 + 70 * i, y = oy + 30 + 70 * j;
-                    if (is(x, y, 0x0000FF) && is(x - 7, y, 0xFF0000) && is(x - 10, y, 0) &&
-                        is(x + 9, y, 0) && is(x, y - 10, 0) && is(x, y + 9, 0))
-                        ++matches;
+                    const int x = ox + (30 + 70 * i) * s, y = oy + (30 + 70 * j) * s;
+                    matches += centre[std::size_t(y) * shot.width() + x];
                 }
             if (matches > best) {
                 best = matches;
                 found.Found = true;
-                found.Central = origin + QPoint(ox - 10, oy - 86);
+                found.Central = origin + QPoint(ox, oy) - QPoint(10, 86) * s;
             }
         }
     return found;
@@ -333,7 +350,7 @@ MainWindowOnScreen LocateMainWindow(const XServer &server, Window window)
 
 QString ProgramOnScreen::Start(const QString &path, const QStringList &arguments)
 {
-    server = std::make_unique<XServer>();
+    server = std::make_unique<XServer>(screenSize.width(), screenSize.height());
     if (!server->Ok())
         return "Xvfb did not start";
     program = std::make_unique<Program>(path, *server, arguments);

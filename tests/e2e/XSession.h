@@ -4,12 +4,14 @@
 #include <QImage>
 #include <QMargins>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <sys/types.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 // As Xlib declares them; Xlib itself stays out of files that include Qt after this one.
@@ -41,6 +43,8 @@ public:
 
     void Click(int x, int y) const; // left button, through the XTEST extension
     void Key(unsigned long keysym) const;
+    // Keys held together, pressed in order and let go in reverse: {XK_Control_L, XK_Right}.
+    void Keys(std::initializer_list<unsigned long> keysyms) const;
     void Close(Window window) const; // as a window manager's close button does
 
 private:
@@ -76,23 +80,30 @@ struct MainWindowOnScreen
 {
     bool Found = false;
     QPoint Central; // top-left of the area below the menu bar, where the layout's positions start
+    int Scale = 1;  // screen pixels per layout pixel
 
-    QPoint At(int x, int y) const { return Central + QPoint(x, y); }
-    QRect FieldView() const { return {At(10, 86), QSize(600, 350)}; }
-    QRect FieldBar() const { return {At(190, 60), QSize(302, 19)}; }
-    QRect MeanPanel() const { return {At(658, 112), QSize(113, 79)}; }
-    QRect DriftPanel() const { return {At(658, 233), QSize(113, 78)}; }
+    QPoint At(int x, int y) const { return Central + QPoint(x, y) * Scale; }
+    QRect Area(int x, int y, int width, int height) const
+    {
+        return {At(x, y), QSize(width, height) * Scale};
+    }
+    QRect FieldView() const { return Area(10, 86, 600, 350); }
+    QRect FieldBar() const { return Area(190, 60, 302, 19); }
+    QRect MeanPanel() const { return Area(658, 112, 113, 79); }
+    QRect DriftPanel() const { return Area(658, 233, 113, 78); }
     QPoint Start() const { return At(666 + 43, 17 + 22); }
     QPoint Minus() const { return At(190 + 9, 26 + 13); }
     QPoint Plus() const { return At(474 + 9, 26 + 13); }
     QPoint Zero() const { return At(328 + 9, 26 + 13); }
 };
-MainWindowOnScreen LocateMainWindow(const XServer &server, Window window);
+// The lattice looked for with each field pixel shown as a scale-by-scale block.
+MainWindowOnScreen LocateMainWindow(const XServer &server, Window window, int scale = 1);
 
 // The program started on a private X server, its main window found and located on the screen.
 // A test class takes it as a base, so that its cases name server, program, window and screen.
 struct ProgramOnScreen
 {
+    QSize screenSize{1280, 1024}; // of the X server that Start starts
     std::unique_ptr<XServer> server;
     std::unique_ptr<Program> program;
     Window window = 0;

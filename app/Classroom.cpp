@@ -1,0 +1,54 @@
+// The classroom rules: the scale that fits, the zoom steps, the pause, its caption, single steps.
+#include "app/Classroom.h"
+
+#include <algorithm>
+
+// Marks a text for Qt's translation tools, which read the sources; the front end translates it
+// where it shows it. Defined here so that this file needs no toolkit header.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
+bool Paused = false;
+
+int LargestScale(int areaWidth, int areaHeight, int contentWidth, int contentHeight)
+{
+    if (contentWidth <= 0 || contentHeight <= 0)
+        return NormalScale;
+    return std::max(NormalScale, std::min(areaWidth / contentWidth, areaHeight / contentHeight));
+}
+
+int ZoomedIn(int scale, int largest)
+{
+    return std::max(scale, std::min(scale + 1, largest));
+}
+
+int ZoomedOut(int scale)
+{
+    return std::max(NormalScale, scale - 1);
+}
+
+void TogglePause()
+{
+    Paused = !Paused;
+}
+
+const char *Caption()
+{
+    // The program's name and version stay as they are in every language.
+    return Paused ? QT_TRANSLATE_NOOP("TForm1", "Umbrett1.0 — пауза") : "Umbrett1.0";
+}
+
+void ClockTick(const std::function<void()> &tick)
+{
+    if (!Paused)
+        tick();
+}
+
+bool SingleStep(const std::function<void()> &tick)
+{
+    if (!Paused)
+        return false;
+    tick();
+    return true;
+}

@@ -1,0 +1,27 @@
+// Full screen, zoom, pause and single steps in front of a class: the rules, free of any toolkit.
+#pragma once
+
+#include <functional>
+
+// Scales are whole numbers, so that every surface pixel shows as an exact square block.
+constexpr int NormalScale = 1;
+
+// The largest whole scale, at least 1, at which content of the given size fits the area. [px]
+int LargestScale(int areaWidth, int areaHeight, int contentWidth, int contentHeight);
+// One zoom step up, to at most largest; a scale already above largest stays where it is.
+int ZoomedIn(int scale, int largest);
+// One zoom step down, to at least NormalScale.
+int ZoomedOut(int scale);
+
+// While paused the clock runs no tick; the field buttons and Start work as always.
+extern bool Paused;
+void TogglePause();
+// The window's caption in the present state: "Umbrett1.0", or the paused one. A front end shows
+// it through its translations; only the paused caption is offered to translators.
+const char *Caption();
+
+// What the clock runs at each of its ticks: the tick (Timer1Timer), unless paused.
+void ClockTick(const std::function<void()> &tick);
+// A single step: while paused exactly one tick, the same the clock runs; otherwise nothing.
+// True when the tick ran.
+bool SingleStep(const std::function<void()> &tick);

@@ -1,0 +1,94 @@
+// The classroom rules on their own: the scale that fits, the zoom steps, pause and single steps.
+#include "app/Classroom.h"
+
+#include <QtTest>
+
+class ClassroomTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Paused = false; }
+    void largestScale_data();
+    void largestScale();
+    void zoomSteps_data();
+    void zoomSteps();
+    void pauseHoldsTheClockAndLetsSingleStepsThrough();
+};
+
+void ClassroomTest::largestScale_data()
+{
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<QSize>("content");
+    QTest::addColumn<int>("scale");
+    const QSize window(789, 537);
+    QTest::newRow("1920 by 1080 projector") << QSize(1920, 1080) << window << 2;
+    QTest::newRow("4K projector") << QSize(3840, 2160) << window << 4;
+    QTest::newRow("three times, exactly") << QSize(2367, 1611) << window << 3;
+    QTest::newRow("one pixel short of three, in height") << QSize(2367, 1610) << window << 2;
+    QTest::newRow("one pixel short of three, in width") << QSize(2366, 1611) << window << 2;
+    QTest::newRow("a tall screen: the width decides") << QSize(1080, 1920) << window << 1;
+    QTest::newRow("smaller than the window: still 1") << QSize(640, 480) << window << 1;
+    QTest::newRow("no room at all") << QSize(0, -5) << window << 1;
+    QTest::newRow("no content") << QSize(1920, 1080) << QSize(0, 0) << 1;
+}
+
+void ClassroomTest::largestScale()
+{
+    QFETCH(QSize, area);
+    QFETCH(QSize, content);
+    QFETCH(int, scale);
+    QCOMPARE(LargestScale(area.width(), area.height(), content.width(), content.height()), scale);
+}
+
+void ClassroomTest::zoomSteps_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("largest");
+    QTest::addColumn<int>("in");
+    QTest::addColumn<int>("out");
+    QTest::newRow("1 of 3") << 1 << 3 << 2 << 1;
+    QTest::newRow("2 of 3") << 2 << 3 << 3 << 1;
+    QTest::newRow("at the largest") << 3 << 3 << 3 << 2;
+    QTest::newRow("a screen that holds only 1") << 1 << 1 << 1 << 1;
+    QTest::newRow("above the largest after a change of screen") << 4 << 2 << 4 << 3;
+}
+
+void ClassroomTest::zoomSteps()
+{
+    QFETCH(int, scale);
+    QFETCH(int, largest);
+    QFETCH(int, in);
+    QFETCH(int, out);
+    QCOMPARE(ZoomedIn(scale, largest), in);
+    QCOMPARE(ZoomedOut(scale), out);
+}
+
+void ClassroomTest::pauseHoldsTheClockAndLetsSingleStepsThrough()
+{
+    int ticks = 0;
+    const auto tick = [&ticks] { ++ticks; };
+    QCOMPARE(QString::fromUtf8(Caption()), QString("Umbrett1.0"));
+    ClockTick(tick);
+    QVERIFY(!SingleStep(tick)); // outside a pause a step does nothing
+    QCOMPARE(ticks, 1);
+
+    TogglePause();
+    QVERIFY(Paused);
+    QCOMPARE(QString::fromUtf8(Caption()), QString("Umbrett1.0 — пауза"));
+    ClockTick(tick);
+    ClockTick(tick);
+    QCOMPARE(ticks, 1);
+    QVERIFY(SingleStep(tick));
+    QVERIFY(SingleStep(tick));
+    QCOMPARE(ticks, 3);
+
+    TogglePause();
+    QVERIFY(!Paused);
+    QCOMPARE(QString::fromUtf8(Caption()), QString("Umbrett1.0"));
+    ClockTick(tick);
+    QCOMPARE(ticks, 4);
+}
+
+QTEST_APPLESS_MAIN(ClassroomTest)
+#include "tst_classroom.moc"
