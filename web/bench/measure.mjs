@@ -49,10 +49,21 @@ for (const run of runs) {
   run.page = (await open(run.browser, { url: run.url })).page;
 }
 await new Promise((r) => setTimeout(r, 3000)); // past start-up
-for (const run of runs) run.start = treeCpu(run.browser.process().pid);
+// The renderer's main thread, as the page's own metrics count it [s].
+const busy = async (page) => (await page.metrics()).TaskDuration;
+for (const run of runs) {
+  run.start = treeCpu(run.browser.process().pid);
+  run.busyStart = await busy(run.page);
+}
 await new Promise((r) => setTimeout(r, seconds * 1000));
-for (const run of runs) run.cpu = treeCpu(run.browser.process().pid) - run.start;
+for (const run of runs) {
+  run.cpu = treeCpu(run.browser.process().pid) - run.start;
+  run.busy = (await busy(run.page)) - run.busyStart;
+}
 for (const run of runs) await run.browser.close();
 
-for (const run of runs) console.log(`${run.name}: ${run.cpu.toFixed(2)} CPU seconds in ${seconds} s`);
+for (const run of runs) {
+  console.log(`${run.name}: ${run.cpu.toFixed(2)} CPU seconds in ${seconds} s, the page's main ` +
+    `thread busy ${(run.busy * 1000).toFixed(0)} ms`);
+}
 console.log(`ratio: ${(runs[0].cpu / runs[1].cpu).toFixed(2)} (goal: 1.3 or less)`);

@@ -18,12 +18,13 @@ mergeInto(LibraryManager.library, {
   umbrett_set_tab_order: function (index, order) {
     UmbrettPage.setTabOrder(index, order);
   },
-  umbrett_canvas_size: function (index, width, height) {
-    UmbrettPage.canvasSize(index, width, height);
+  umbrett_canvas_size: function (index, width, height, rgba) {
+    // The program's memory never grows (no ALLOW_MEMORY_GROWTH), so the view stays valid.
+    UmbrettPage.canvasSize(index, width, height,
+                           new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4));
   },
-  umbrett_paint: function (index, rgba, left, top, width, height) {
-    UmbrettPage.paint(index, new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4),
-                      left, top, width, height);
+  umbrett_paint: function (index, left, top, width, height) {
+    UmbrettPage.paint(index, left, top, width, height);
   },
   umbrett_start_timer: function (index, interval) {
     UmbrettPage.startTimer(index, interval);

@@ -177,17 +177,20 @@ const UmbrettPage = (() => {
     element(index).tabIndex = order + 1;
   }
 
-  function canvasSize(index, width, height) {
+  function canvasSize(index, width, height, rgba) {
     const canvas = element(index);
     canvas.width = width;
     canvas.height = height;
     canvas.style.width = `${width}px`;
     canvas.style.height = `${height}px`;
-    canvas.surface = canvas.getContext('2d', { alpha: true });
+    canvas.surface = canvas.getContext('2d');
+    canvas.pixels = new ImageData(rgba, width, height); // the program's copy, never copied here
   }
 
-  function paint(index, rgba, left, top, width, height) {
-    element(index).surface.putImageData(new ImageData(rgba, width, height), left, top);
+  // Only the rectangle that changed: putImageData's dirty rectangle.
+  function paint(index, left, top, width, height) {
+    const canvas = element(index);
+    canvas.surface.putImageData(canvas.pixels, 0, 0, left, top, width, height);
   }
 
   function startTimer(index, interval) {

@@ -12,10 +12,11 @@ void umbrett_set_text(int index, const char *property, const char *text);
 void umbrett_set_font(int index, const char *family, int pixels);
 void umbrett_set_tab_order(int index, int order);
 void umbrett_set_size(int index, int width, int height);
-// From now on the canvas holds a surface of that size, and shows nothing else.
-void umbrett_canvas_size(int index, int width, int height);
-// Rows of R, G, B, A bytes, top row first, for the rectangle of the canvas at (left, top).
-void umbrett_paint(int index, const std::uint8_t *rgba, int left, int top, int width, int height);
+// From now on the canvas shows a surface of that size, whose copy as rows of R, G, B, A bytes, top
+// row first, stays at rgba.
+void umbrett_canvas_size(int index, int width, int height, const std::uint8_t *rgba);
+// The copy's rectangle at (left, top) goes to the canvas.
+void umbrett_paint(int index, int left, int top, int width, int height);
 void umbrett_start_timer(int index, int interval);
 void umbrett_stop_timer(int index);
 void umbrett_show(int index);

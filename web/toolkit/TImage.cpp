@@ -35,7 +35,8 @@ Surface &TImage::Canvas()
     if (!canvas_) {
         canvas_ = std::make_unique<Surface>(Width(), Height());
         canvas_->OnChange([this](const Rect &area) { Changed(area); });
-        umbrett_canvas_size(Index(), canvas_->Width(), canvas_->Height());
+        rgba_.assign(std::size_t(canvas_->Width()) * std::size_t(canvas_->Height()) * 4, 0);
+        umbrett_canvas_size(Index(), canvas_->Width(), canvas_->Height(), rgba_.data());
         ImagesWithCanvas().push_back(this);
         Changed({0, 0, canvas_->Width(), canvas_->Height()}); // white from now on
     }
@@ -62,10 +63,10 @@ void TImage::Flush()
     const std::uint32_t *bits = canvas_->Bits();
     const int stride = canvas_->Width();
     for (const Rect &area : pending_) {
-        rgba_.resize(std::size_t(Area(area)) * 4);
-        std::uint8_t *to = rgba_.data();
         for (int y = area.Top; y < area.Bottom; ++y) {
-            const std::uint32_t *from = bits + std::size_t(y) * std::size_t(stride) + area.Left;
+            const std::size_t first = std::size_t(y) * std::size_t(stride) + std::size_t(area.Left);
+            const std::uint32_t *from = bits + first;
+            std::uint8_t *to = rgba_.data() + first * 4;
             for (int x = area.Left; x < area.Right; ++x, ++from) {
                 *to++ = std::uint8_t(*from >> 16); // 0xFFRRGGBB becomes R, G, B, A
                 *to++ = std::uint8_t(*from >> 8);
@@ -73,7 +74,7 @@ void TImage::Flush()
                 *to++ = 0xFF;
             }
         }
-        umbrett_paint(Index(), rgba_.data(), area.Left, area.Top, area.Width(), area.Height());
+        umbrett_paint(Index(), area.Left, area.Top, area.Width(), area.Height());
     }
     pending_.clear();
 }
