@@ -83,6 +83,7 @@ private slots:
     void scalableIconIsAnSvgPicture();
     void manualPagesInEveryLanguageSayTheSame();
     void windowsShowTheInstalledIcon();
+    void webPageIsInstalledBesideTheHelp();
 
 private:
     QString Installed(const QString &path) const { return prefix.filePath(path); }
@@ -285,6 +286,20 @@ void InstallTest::windowsShowTheInstalledIcon()
     const QIcon window = QApplication::windowIcon();
     QVERIFY(!window.isNull());
     QCOMPARE(window.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), installed);
+}
+
+void InstallTest::webPageIsInstalledBesideTheHelp()
+{
+#ifdef UMBRETT_WEB_PAGE
+    QFile built(UMBRETT_WEB_PAGE);
+    QFile installed(Installed("share/umbrett/umbrett.html"));
+    QVERIFY2(built.open(QIODevice::ReadOnly), qPrintable(built.fileName()));
+    QVERIFY2(installed.open(QIODevice::ReadOnly), qPrintable(installed.fileName()));
+    QVERIFY(installed.readAll() == built.readAll());
+    QVERIFY(QFileInfo::exists(Installed("share/umbrett/Umbrett.hlp")));
+#else
+    QSKIP("built without the web edition");
+#endif
 }
 
 UMBRETT_TEST_MAIN(InstallTest)
