@@ -129,6 +129,39 @@ test('the window stays whole on a 1024 by 768 screen', async () => {
   await page.close();
 });
 
+test('a tick copies only the rectangles that changed to the canvases', async () => {
+  const { page } = await open(browser, {
+    before: () => {
+      // Every copy to a canvas, with the tick it fell in.
+      const put = CanvasRenderingContext2D.prototype.putImageData;
+      window.copies = [];
+      CanvasRenderingContext2D.prototype.putImageData = function (image, x, y, ...dirty) {
+        const ticks = typeof UmbrettPage === 'object' ? UmbrettPage.status().ticks : -1;
+        window.copies.push({ canvas: this.canvas.id, ticks, dirty });
+        return put.call(this, image, x, y, ...dirty);
+      };
+    },
+  });
+  await waitForTicks(page, 12);
+  const copies = await page.evaluate(() => window.copies);
+  const field = copies.filter((c) => c.canvas === 'Image1');
+  // The set-up paints the field once, whole; no tick after it does.
+  const first = field[0].dirty;
+  assert.deepEqual([first[2], first[3]], [600, 350]);
+  const byTick = new Map();
+  for (const { ticks: tick, dirty: [, , width, height] } of field.slice(1)) {
+    assert.ok(width * height < 600 * 350, `tick ${tick} copied the whole field`);
+    byTick.set(tick, (byTick.get(tick) || 0) + width * height);
+  }
+  for (const [tick, area] of byTick) {
+    assert.ok(area <= 15 * 2 * 21 * 21, `tick ${tick} copied ${area} pixels of the field`);
+  }
+  assert.ok(byTick.size >= 10, 'the ticks copy to the field');
+  // The bar does not change while nobody presses a button.
+  assert.equal(copies.filter((c) => c.canvas === 'Image2').length, 1);
+  await page.close();
+});
+
 // Zoom and screen density: at device pixel ratios 1, 1.25, 1.5, 2 and 3 the window is drawn at
 // 1, 1, 2, 2 and 3 device pixels per pixel of the layout. On the screen each image is then a grid
 // of exact blocks in the model's four colours, never a smoothed or shifted mix.

@@ -19,7 +19,6 @@ void umbrett_help_message(const char *message);
 
 namespace {
 
-std::string shownFile;
 std::vector<HelpTopic> topics; // of the file last read
 
 std::string Replace(std::string text, const std::string &mark, const std::string &value)
@@ -44,7 +43,6 @@ void Show(const HelpTopic &topic)
 void OpenHelp(const std::string &file, const std::string &topic)
 {
     topics.clear();
-    shownFile = file;
     const int size = umbrett_help_file_size(file.c_str());
     if (size < 0) {
         umbrett_help_message(Replace("Файл справки «%1» не найден.", "%1", file).c_str());

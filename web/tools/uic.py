@@ -7,7 +7,7 @@ KINDS = {"TImage": "TImage", "TButton": "TButton", "QLabel": "TLabel"}
 
 
 def literal(text):
-    escaped = text.replace("\\", "\\\\").replace('"', '\\"')
+    escaped = text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n")
     return f'"{escaped}"'
 
 
