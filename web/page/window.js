@@ -75,47 +75,45 @@ const UmbrettPage = (() => {
   function create(index, kind, name, parentIndex) {
     const parent = parentIndex >= 0 ? element(parentIndex) : document.body;
     const into = parent && parent.client ? parent.client : parent;
+    // An element of that tag and the component's name, at the end of the client area or where
+    // place puts it.
+    const add = (tag, place = (e) => into.append(e)) => {
+      const e = document.createElement(tag);
+      e.id = name;
+      place(e);
+      return e;
+    };
     let made = null;
     switch (kind) {
       case 'form':
-        made = document.createElement('div');
-        made.id = name;
+        made = add('div', (e) => document.body.append(e));
         made.className = 'umbrett-window';
         made.hidden = true; // until the set-up has drawn
         made.client = document.createElement('div');
         made.client.className = 'client';
         made.append(made.client);
         windowElement = made;
-        document.body.append(made);
         break;
       case 'menubar':
-        made = document.createElement('div');
-        made.id = name;
+        made = add('div', (e) => parent.prepend(e));
         made.setAttribute('role', 'menubar');
-        parent.prepend(made);
         break;
       case 'menuitem':
         made = menuItem(index, name, parent);
         break;
       case 'image':
-        made = document.createElement('canvas');
-        made.id = name;
+        made = add('canvas');
         made.setAttribute('role', 'img');
-        into.append(made);
         break;
       case 'button':
-        made = document.createElement('button');
-        made.id = name;
+        made = add('button');
         made.type = 'button';
         made.tabIndex = -1; // only the tab order of the layout takes the focus
         made.addEventListener('click', () => fire(index, name));
-        into.append(made);
         break;
       case 'label':
-        made = document.createElement('span');
-        made.id = name;
+        made = add('span');
         made.className = 'label';
-        into.append(made);
         break;
       default: // a timer: no element
         made = { kind };
