@@ -214,6 +214,9 @@ const UmbrettPage = (() => {
     fittedRatio = ratio;
     const scale = Math.max(1, Math.round(ratio)) / ratio;
     windowElement.style.transform = scale === 1 ? '' : `scale(${scale})`;
+    // A transform leaves the page's size as it was: the page scrolls to the scaled window's edges.
+    document.body.style.minWidth = `${windowElement.offsetWidth * scale}px`;
+    document.body.style.minHeight = `${windowElement.offsetHeight * scale}px`;
   }
 
   function watchScale() {

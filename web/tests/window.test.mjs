@@ -179,6 +179,12 @@ for (const [ratio, block] of [[1, 1], [1.25, 1], [1.5, 2], [2, 2], [3, 3]]) {
         width: r.width * devicePixelRatio, height: r.height * devicePixelRatio,
         pixels: [e.width, e.height] };
     }));
+    const reach = await page.evaluate(() => {
+      const r = document.getElementById('TForm1').getBoundingClientRect();
+      const page_ = document.documentElement;
+      return page_.scrollWidth >= Math.floor(r.right) && page_.scrollHeight >= Math.floor(r.bottom);
+    });
+    assert.ok(reach, 'the page does not scroll to the whole scaled window');
     const screen = decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
     const at = (x, y) => [...screen.rgba.subarray(4 * (y * screen.width + x), 4 * (y * screen.width + x) + 3)].join();
     for (let { id, left, top, width, height, pixels } of places) { // eslint-disable-line prefer-const
