@@ -162,6 +162,20 @@ test('a tick copies only the rectangles that changed to the canvases', async () 
   await page.close();
 });
 
+test('a window scaled past the edges of the page can be scrolled to', async () => {
+  const { page } = await open(browser);
+  await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1.5 });
+  await waitForTicks(page, 2);
+  await waitForTicks(page, (await ticks(page)) + 2);
+  const sizes = await page.evaluate(() => {
+    const r = document.getElementById('TForm1').getBoundingClientRect();
+    return [document.documentElement.scrollWidth, document.documentElement.scrollHeight,
+      Math.round(r.width), Math.round(r.height)];
+  });
+  assert.deepEqual(sizes, [1049, 683, 1049, 683]); // 787 by 512 at 2 device pixels each
+  await page.close();
+});
+
 // Zoom and screen density: at device pixel ratios 1, 1.25, 1.5, 2 and 3 the window is drawn at
 // 1, 1, 2, 2 and 3 device pixels per pixel of the layout. On the screen each image is then a grid
 // of exact blocks in the model's four colours, never a smoothed or shifted mix.
