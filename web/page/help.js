@@ -94,8 +94,9 @@ const UmbrettHelp = (() => {
     panel.dataset.topic = id;
   }
 
-  // As text: a file name is never markup.
-  function showMessage(message) {
+  // The message of that name in texts.json, as text: a file name is never markup.
+  function showMessage(name, args) {
+    const message = texts[name].replace(/%([1-3])/g, (mark, n) => args[Number(n) - 1]);
     topics = new Set();
     present(texts.helpErrorTitle);
     body.classList.add('message');

@@ -49,7 +49,7 @@ mergeInto(LibraryManager.library, {
     UmbrettHelp.showTopic(UTF8ToString(id), UTF8ToString(title), UTF8ToString(markdown),
                           UTF8ToString(topics).split('\n').filter((topic) => topic));
   },
-  umbrett_help_message: function (message) {
-    UmbrettHelp.showMessage(UTF8ToString(message));
+  umbrett_help_message: function (text, arg1, arg2, arg3) {
+    UmbrettHelp.showMessage(UTF8ToString(text), [arg1, arg2, arg3].map((a) => UTF8ToString(a)));
   },
 });

@@ -72,13 +72,14 @@ export async function ticks(page) {
 }
 
 // A copy of the page with another help file (text or bytes) in it, as the build would embed it.
-export function pageWithHelp(text) {
+export function pageWithHelp(text, name = 'Umbrett.hlp') {
   const folder = mkdtempSync(join(tmpdir(), 'umbrett-page-'));
   const path = join(folder, 'umbrett.html');
   const original = readFileSync(pagePath, 'utf8');
   const encoded = (Buffer.isBuffer(text) ? text : Buffer.from(text, 'utf8')).toString('base64');
   const replaced = original.replace(
-    /(<script id="umbrett-help-file"[^>]*>)[^<]*(<\/script>)/, (m, open_, close) => open_ + encoded + close);
+    /(<script id="umbrett-help-file" type="text\/plain" data-name=")[^"]*(">)[^<]*(<\/script>)/,
+    (m, open_, middle, close) => open_ + name + middle + encoded + close);
   if (replaced === original) throw new Error('the page has no embedded help file');
   writeFileSync(path, replaced);
   return { url: pathToFileURL(path).href, remove: () => rmSync(folder, { recursive: true }) };

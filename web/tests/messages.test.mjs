@@ -20,11 +20,16 @@ const files = [
     item: 'N3', message: 'В файле справки «Umbrett.hlp» нет раздела «About».' },
   { name: 'a file that is not UTF-8', text: Buffer.from([0x40, 0x74, 0x6f, 0x70, 0x69, 0x63, 0x20, 0x46, 0x31, 0x0a, 0xff, 0xfe]),
     item: 'N2', message: 'Файл справки «Umbrett.hlp» не является текстом в кодировке UTF-8.' },
+  { name: 'a file of more than 1 MiB', text: `@topic F1\n${'x'.repeat(1024 * 1024)}\n`,
+    item: 'N2', message: 'Файл справки «Umbrett.hlp» слишком велик: 1048587 байт, а ' +
+      'допускается не больше 1 МиБ (1048576 байт).' },
+  { name: 'no file of that name in the page', text: '@topic F1\n', file: 'Other.hlp',
+    item: 'N2', message: 'Файл справки «Umbrett.hlp» не найден.' },
 ];
 
-for (const { name, text, item, message } of files) {
+for (const { name, text, file, item, message } of files) {
   test(`${name}: the desktop's message, and the animation goes on`, async () => {
-    const fixture = pageWithHelp(text);
+    const fixture = pageWithHelp(text, file);
     const { page } = await open(browser, { url: fixture.url });
     await waitForTicks(page, 1);
     await page.click('#N1 > [role="menuitem"]');

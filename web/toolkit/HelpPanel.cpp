@@ -14,19 +14,18 @@ int umbrett_help_file_size(const char *name);
 void umbrett_help_file_read(const char *name, char *to);
 // A topic: its title, its Markdown and the identifiers of the file's topics, one per line.
 void umbrett_help_show(const char *id, const char *title, const char *markdown, const char *topics);
-void umbrett_help_message(const char *message);
+// A message of web/page/texts.json, its %1 to %3 replaced by the arguments.
+void umbrett_help_message(const char *text, const char *arg1, const char *arg2, const char *arg3);
 }
 
 namespace {
 
 std::vector<HelpTopic> topics; // of the file last read
 
-std::string Replace(std::string text, const std::string &mark, const std::string &value)
+void Message(const char *text, const std::string &arg1, const std::string &arg2 = {},
+             const std::string &arg3 = {})
 {
-    const std::size_t at = text.find(mark);
-    if (at != std::string::npos)
-        text.replace(at, mark.size(), value);
-    return text;
+    umbrett_help_message(text, arg1.c_str(), arg2.c_str(), arg3.c_str());
 }
 
 void Show(const HelpTopic &topic)
@@ -45,23 +44,22 @@ void OpenHelp(const std::string &file, const std::string &topic)
     topics.clear();
     const int size = umbrett_help_file_size(file.c_str());
     if (size < 0) {
-        umbrett_help_message(Replace("Файл справки «%1» не найден.", "%1", file).c_str());
+        Message("helpNotFound", file);
         return;
     }
     std::string bytes(std::size_t(size), '\0');
     umbrett_help_file_read(file.c_str(), bytes.data());
-    std::string error;
-    topics = ReadHelpText(bytes, file, error);
-    if (!error.empty()) {
-        umbrett_help_message(error.c_str());
-        return;
-    }
-    if (const HelpTopic *found = FindTopic(topics, topic))
+    HelpFault fault = HelpFault::None;
+    topics = ReadHelpText(bytes, fault);
+    if (fault == HelpFault::TooLarge)
+        Message("helpTooLarge", file, std::to_string(bytes.size()),
+                std::to_string(MaxHelpFileSize));
+    else if (fault == HelpFault::NotText)
+        Message("helpNotText", file);
+    else if (const HelpTopic *found = FindTopic(topics, topic))
         Show(*found);
     else
-        umbrett_help_message(
-            Replace(Replace("В файле справки «%1» нет раздела «%2».", "%1", file), "%2", topic)
-                .c_str());
+        Message("helpNoTopic", file, topic);
 }
 
 // A link between topics clicked in the panel: only a topic of the file last read is shown.

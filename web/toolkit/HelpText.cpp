@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr std::size_t MaxHelpFileSize = 1024 * 1024; // [bytes]
 const std::string TopicMark = "@topic";
 
 bool IsSpace(char c)
@@ -64,20 +63,13 @@ bool IsUtf8(const std::string &bytes)
 
 } // namespace
 
-std::vector<HelpTopic> ReadHelpText(const std::string &bytes, const std::string &file,
-                                    std::string &error)
+std::vector<HelpTopic> ReadHelpText(const std::string &bytes, HelpFault &fault)
 {
-    error.clear();
-    if (bytes.size() > MaxHelpFileSize) {
-        error = "Файл справки «" + file + "» слишком велик: " + std::to_string(bytes.size()) +
-                " байт, а допускается не больше 1 МиБ (" + std::to_string(MaxHelpFileSize) +
-                " байт).";
+    fault = bytes.size() > MaxHelpFileSize ? HelpFault::TooLarge
+            : !IsUtf8(bytes)               ? HelpFault::NotText
+                                           : HelpFault::None;
+    if (fault != HelpFault::None)
         return {};
-    }
-    if (!IsUtf8(bytes)) {
-        error = "Файл справки «" + file + "» не является текстом в кодировке UTF-8.";
-        return {};
-    }
     std::vector<HelpTopic> topics;
     std::size_t start = 0;
     while (start <= bytes.size()) {

@@ -29,6 +29,6 @@ private:
     void Flush();
 
     std::unique_ptr<Surface> canvas_;
-    std::vector<Rect> pending_; // changed, not yet on the page
+    std::vector<Rect> pending_;      // changed, not yet on the page
     std::vector<std::uint8_t> rgba_; // the surface as the canvas takes it
 };
