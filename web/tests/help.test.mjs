@@ -65,6 +65,20 @@ test('on a 1024 pixels wide page the help lies over the window\'s right side, wh
   await page.close();
 });
 
+test('the browser never sees F1: the page keeps it, wherever it is pressed', async () => {
+  const { page } = await open(browser);
+  await waitForTicks(page, 1);
+  const kept = await page.evaluate(() => ['Button1', 'Image1', 'Label1'].map((id) => {
+    const event = new KeyboardEvent('keydown', { key: 'F1', bubbles: true, cancelable: true });
+    return document.getElementById(id).dispatchEvent(event) === false; // its default prevented
+  }));
+  assert.deepEqual(kept, [true, true, true]);
+  const other = await page.evaluate(() => document.body.dispatchEvent(
+    new KeyboardEvent('keydown', { key: 'F2', bubbles: true, cancelable: true })));
+  assert.equal(other, true, 'a key that runs nothing is left to the browser');
+  await page.close();
+});
+
 test('the menu items switch between the topics "About" and "F1" of the same file', async () => {
   const { page } = await open(browser);
   await waitForTicks(page, 1);

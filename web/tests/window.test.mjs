@@ -2,7 +2,9 @@
 // the canvases 1:1 and in whole device-pixel blocks, offline from file://.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { foreignRequests, launch, open, ticks, waitForTicks } from './browser.mjs';
+import { readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { foreignRequests, launch, open, pagePath, ticks, waitForTicks } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 const MenuHeight = 19; // [px], the desktop's menu bar
@@ -64,6 +66,35 @@ test('from file:// with the network cut off: no request, no error, the title and
   assert.deepEqual(window, { title: 'Umbrett1.0', width: 787, height: 512, bar: MenuHeight,
     face: 'rgb(239, 239, 239)', windowFace: 'rgb(239, 239, 239)', fonts: true });
   await page.close();
+});
+
+test('served as a static page it runs the same, asking for nothing but the page', async () => {
+  // A server on the loopback address that serves the one file and logs every request.
+  const served = [];
+  const server = createServer((request, response) => {
+    served.push(request.url);
+    if (request.url !== '/umbrett.html') {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+    response.end(readFileSync(pagePath));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  try {
+    const url = `http://127.0.0.1:${server.address().port}/umbrett.html`;
+    const page = await browser.newPage();
+    const requests = [];
+    page.on('request', (request) => requests.push(request.url()));
+    await page.goto(url, { waitUntil: 'load' });
+    await waitForTicks(page, 3);
+    assert.deepEqual(foreignRequests(requests, url), []);
+    assert.deepEqual(served, ['/umbrett.html']);
+    assert.equal(await page.title(), 'Umbrett1.0');
+    await page.close();
+  } finally {
+    server.close();
+  }
 });
 
 test('every component at its place with its texts, hints and font', async () => {

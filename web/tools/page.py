@@ -2,7 +2,7 @@
 file, the Markdown renderer, the page scripts and the program (its WebAssembly inside) in one file.
 
 page.py OUTPUT --ui TForm1.ui --shell shell.html --style style.css --texts texts.json
-        --font Serif.ttf --help Umbrett.hlp --markdown-it markdown-it.js --window-js window.js
+        --font Serif.ttf --icon umbrett.svg --help Umbrett.hlp --markdown-it markdown-it.js --window-js window.js
         --help-js help.js --start-js start.js --program umbrett.js
 """
 import argparse
@@ -31,7 +31,7 @@ def script(text, name):
 def main():
     parser = argparse.ArgumentParser(add_help=False)  # --help names the help file
     parser.add_argument("output")
-    options = ("ui", "shell", "style", "texts", "font", "help", "markdown_it", "window_js",
+    options = ("ui", "shell", "style", "texts", "font", "icon", "help", "markdown_it", "window_js",
                "help_js", "start_js", "program")
     for option in options:
         parser.add_argument("--" + option.replace("_", "-"), required=True)
@@ -44,6 +44,8 @@ def main():
     )
     pieces = {
         "@TITLE@": html.escape(layout.title),
+        # The program's icon, inside as all else: a browser would ask a server for /favicon.ico.
+        "@ICON@": base64.b64encode(read(args.icon, "rb")).decode("ascii"),
         "@STYLE@": style,
         "@NO_SCRIPT@": html.escape(texts["noScript"]),
         "@TEXTS@": json.dumps(texts, ensure_ascii=True).replace("<", "\\u003c"),
