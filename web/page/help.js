@@ -85,12 +85,19 @@ const UmbrettHelp = (() => {
     body.scrollTop = 0;
   }
 
-  function showTopic(id, title, text, fileTopics) {
+  function showTopic(id, text, fileTopics) {
     topics = new Set(fileTopics);
     kept.length = 0;
+    const env = {};
+    const tokens = markdown.parse(text, env);
+    // The title is the first heading, made clean by the program's rules, or the topic's name.
+    const heading = tokens.findIndex((token) => token.type === 'heading_open');
+    const headingText = heading < 0 ? '' : markdown.renderer.renderInlineAsText(
+      tokens[heading + 1].children, markdown.options, env);
+    const title = Module.ccall('umbrett_help_title', 'string', ['string'], [headingText.trim() || id]);
     present(texts.helpTitle.replace('%1', title));
     body.classList.remove('message');
-    body.innerHTML = markdown.render(text); // escaped throughout: see the rules above
+    body.innerHTML = markdown.renderer.render(tokens, markdown.options, env); // escaped throughout
     panel.dataset.topic = id;
   }
 

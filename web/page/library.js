@@ -45,8 +45,8 @@ mergeInto(LibraryManager.library, {
   umbrett_help_file_read: function (name, to) {
     HEAPU8.set(UmbrettHelp.file(UTF8ToString(name)), to);
   },
-  umbrett_help_show: function (id, title, markdown, topics) {
-    UmbrettHelp.showTopic(UTF8ToString(id), UTF8ToString(title), UTF8ToString(markdown),
+  umbrett_help_show: function (id, markdown, topics) {
+    UmbrettHelp.showTopic(UTF8ToString(id), UTF8ToString(markdown),
                           UTF8ToString(topics).split('\n').filter((topic) => topic));
   },
   umbrett_help_message: function (text, arg1, arg2, arg3) {

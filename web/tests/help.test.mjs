@@ -149,3 +149,24 @@ test('only links between topics are links; pictures, other links and HTML are te
   await page.close();
   fixture.remove();
 });
+
+// The panel's title: the first heading as the renderer sees it, made clean, or the topic's name.
+const titles = [
+  { name: 'an underlined heading', text: 'Введение\n========\nТекст.\n', title: 'Введение' },
+  { name: 'a heading with runs of spaces', text: '#   Два    слова  \n', title: 'Два слова' },
+  { name: 'a heading of emphasis and code', text: '## *Поле* и `E`\n', title: 'Поле и E' },
+  { name: 'a heading after text', text: 'Текст.\n\n# Потом\n', title: 'Потом' },
+  { name: 'no heading', text: 'Только текст.\n', title: 'F1' },
+  { name: 'a very long heading', text: `# ${'д'.repeat(130)}\n`, title: `${'д'.repeat(119)}…` },
+];
+for (const { name, text, title } of titles) {
+  test(`the title of a topic with ${name}`, async () => {
+    const fixture = pageWithHelp(`@topic F1\n${text}`);
+    const { page } = await open(browser, { url: fixture.url });
+    await waitForTicks(page, 1);
+    await page.keyboard.press('F1');
+    assert.equal((await shown(page))?.title, `${title} — Справка Umbrett`);
+    await page.close();
+    fixture.remove();
+  });
+}

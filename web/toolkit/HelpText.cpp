@@ -1,96 +1,86 @@
-// The help file's rules, as the desktop's viewer applies them: size, UTF-8, topics, titles.
+// The help file's rules as the desktop applies them: UTF-8, topics, titles.
 #include "toolkit/HelpText.h"
-
-#include <cstddef>
 
 namespace {
 
-const std::string TopicMark = "@topic";
+const std::string_view TopicMark = "@topic";
 
-bool IsSpace(char c)
+bool IsBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+    return c == ' ' || c == '\t';
 }
 
-std::string Trimmed(const std::string &text)
+std::string_view Trimmed(std::string_view text)
 {
-    std::size_t from = 0;
-    std::size_t to = text.size();
-    while (from < to && IsSpace(text[from]))
-        ++from;
-    while (to > from && IsSpace(text[to - 1]))
-        --to;
-    return text.substr(from, to - from);
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF, no NUL.
-bool IsUtf8(const std::string &bytes)
+// The length of the UTF-8 sequence at bytes[i], or 0 where none starts that is well formed.
+std::size_t SequenceAt(std::string_view bytes, std::size_t i)
 {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
-        if (c == 0)
-            return false;
-        int extra = 0;
-        unsigned min = 0;
-        unsigned code = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1, min = 0x80, code = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2, min = 0x800, code = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3, min = 0x10000, code = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + std::size_t(extra) >= bytes.size())
-            return false; // cut off at the end
-        for (int k = 1; k <= extra; ++k) {
-            const unsigned char next = static_cast<unsigned char>(bytes[i + std::size_t(k)]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += std::size_t(extra) + 1;
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    std::size_t extra = 0;
+    unsigned code = 0;
+    unsigned least = 0;
+    if (c < 0x80)
+        return c == 0 ? 0 : 1;
+    if ((c & 0xE0) == 0xC0)
+        extra = 1, code = c & 0x1F, least = 0x80;
+    else if ((c & 0xF0) == 0xE0)
+        extra = 2, code = c & 0x0F, least = 0x800;
+    else if ((c & 0xF8) == 0xF0)
+        extra = 3, code = c & 0x07, least = 0x10000;
+    else
+        return 0;
+    if (i + extra >= bytes.size())
+        return 0; // cut off at the end
+    for (std::size_t k = 1; k <= extra; ++k) {
+        const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (next & 0x3F);
     }
-    return true;
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return extra + 1;
 }
 
 } // namespace
 
-std::vector<HelpTopic> ReadHelpText(const std::string &bytes, HelpFault &fault)
+bool IsHelpText(std::string_view bytes)
 {
-    fault = bytes.size() > MaxHelpFileSize ? HelpFault::TooLarge
-            : !IsUtf8(bytes)               ? HelpFault::NotText
-                                           : HelpFault::None;
-    if (fault != HelpFault::None)
-        return {};
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = SequenceAt(bytes, i);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+std::vector<HelpTopic> SplitHelpText(std::string_view text)
+{
     std::vector<HelpTopic> topics;
-    std::size_t start = 0;
-    while (start <= bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos)
-            end = bytes.size();
-        std::string line = bytes.substr(start, end - start);
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (!line.empty() && line.back() == '\r')
-            line.pop_back(); // files edited on Windows
-        if (line.compare(0, TopicMark.size(), TopicMark) == 0 &&
-            (line.size() == TopicMark.size() || IsSpace(line[TopicMark.size()]) ||
-             line[TopicMark.size()] == '\n'))
-            topics.push_back({Trimmed(line.substr(TopicMark.size())), std::string()});
+            line.remove_suffix(1); // files edited on Windows
+        if (line.substr(0, TopicMark.size()) == TopicMark &&
+            (line.size() == TopicMark.size() || IsBlank(line[TopicMark.size()])))
+            topics.push_back({std::string(Trimmed(line.substr(TopicMark.size()))), {}});
         else if (!topics.empty())
-            topics.back().Markdown += line + '\n';
-        start = end + 1;
+            topics.back().Markdown.append(line).push_back('\n');
     }
     return topics;
 }
 
-const HelpTopic *FindTopic(const std::vector<HelpTopic> &topics, const std::string &id)
+const HelpTopic *FindTopic(const std::vector<HelpTopic> &topics, std::string_view id)
 {
     for (const HelpTopic &topic : topics)
         if (topic.Id == id)
@@ -98,23 +88,34 @@ const HelpTopic *FindTopic(const std::vector<HelpTopic> &topics, const std::stri
     return nullptr;
 }
 
-std::string TopicTitle(const HelpTopic &topic)
+std::string TitleText(std::string_view heading)
 {
-    std::size_t start = 0;
-    while (start < topic.Markdown.size()) {
-        std::size_t end = topic.Markdown.find('\n', start);
-        if (end == std::string::npos)
-            end = topic.Markdown.size();
-        const std::string line = Trimmed(topic.Markdown.substr(start, end - start));
-        std::size_t hashes = 0;
-        while (hashes < line.size() && line[hashes] == '#')
-            ++hashes;
-        if (hashes >= 1 && hashes <= 6 && (hashes == line.size() || IsSpace(line[hashes]))) {
-            const std::string title = Trimmed(line.substr(hashes));
-            if (!title.empty())
-                return title;
+    std::vector<std::string_view> characters; // of the clean title
+    bool space = false;
+    for (std::size_t i = 0; i < heading.size();) {
+        const std::size_t length = SequenceAt(heading, i);
+        if (length == 0)
+            break; // not UTF-8: the rest is left out
+        const std::string_view character = heading.substr(i, length);
+        i += length;
+        const unsigned char c = static_cast<unsigned char>(character[0]);
+        const bool control =
+            (length == 1 && (c < 0x20 || c == 0x7F)) ||
+            (length == 2 && c == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0);
+        if (control || character == " ") {
+            space = !characters.empty();
+            continue;
         }
-        start = end + 1;
+        if (space)
+            characters.push_back(" ");
+        space = false;
+        characters.push_back(character);
     }
-    return topic.Id;
+    const bool cut = characters.size() > MaxTitleLength;
+    if (cut)
+        characters.resize(MaxTitleLength - 1); // and the ellipsis
+    std::string title;
+    for (std::string_view character : characters)
+        title += character;
+    return cut ? title + "…" : title;
 }
