@@ -2,7 +2,18 @@
 #include "gfx/Surface.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+
+Rect LineBounds(TPoint from, TPoint to, int penWidth)
+{
+    const long long w = std::max(penWidth, 1);
+    const long long lo = -((w - 1) / 2), hi = w / 2; // as across the line below
+    const auto bound = [](long long v) { return int(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
+    return {bound(std::min(from.x, to.x) + lo), bound(std::min(from.y, to.y) + lo),
+            bound(std::max<long long>(from.x, to.x) + hi + 1),
+            bound(std::max<long long>(from.y, to.y) + hi + 1)};
+}
 
 // A horizontal or vertical segment: the path's pixels form one rectangle, filled at once.
 bool Surface::StraightLine(long long x0, long long y0, long long x1, long long y1, long long w)

@@ -26,6 +26,9 @@ struct TPoint
     int y = 0;
 };
 
+// Holds every pixel that LineTo from `from` to `to` can paint with a pen of that width.
+Rect LineBounds(TPoint from, TPoint to, int penWidth);
+
 class Surface
 {
 public:

@@ -302,13 +302,31 @@ void WindowTest::aTickRepaintsOnlySmallAreas()
     for (QWidget *w : window->findChildren<QWidget *>())
         w->installEventFilter(&recorder);
     window->installEventFilter(&recorder);
+    const auto meanEnd = [] {
+        return TPoint{Truncate(MeanVx * 5 + 52), Truncate(36 - MeanVy * 5)};
+    };
+    const TPoint before = meanEnd();
     window->Timer1Timer(nullptr);
+    const TPoint after = meanEnd();
     QTRY_VERIFY(recorder.regions.count(window->Image1) == 1);
     QTest::qWait(50);
 
     // Per electron an erase square, at most one ion and a glyph: 15 x (100 + 400 + 100) pixels.
     QVERIFY(Area(recorder.regions[window->Image1]) <= 15 * 600);
-    QVERIFY(recorder.regions[window->Image3].boundingRect() == QRect(0, 0, 113, 79));
+    // The mean panel: at most its last and its new segment, nothing when they are the same; the
+    // drift panel: nothing, as E has not changed.
+    QRegion segments;
+    for (const TPoint end : {before, after}) {
+        const Rect box = LineBounds({52, 36}, end, 2).Intersected({0, 0, 113, 79});
+        segments += QRect(box.Left, box.Top, box.Width(), box.Height());
+    }
+    if (before.x == after.x && before.y == after.y) {
+        QVERIFY(!recorder.regions.count(window->Image3));
+    } else {
+        QVERIFY(recorder.regions.count(window->Image3));
+        QVERIFY((recorder.regions[window->Image3] - segments).isEmpty());
+    }
+    QVERIFY(!recorder.regions.count(window->Image4));
     for (QWidget *w :
          {static_cast<QWidget *>(window->Button1), (QWidget *)window->Button2,
           (QWidget *)window->Label1, (QWidget *)window->Label2, (QWidget *)window->Image2})
