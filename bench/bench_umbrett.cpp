@@ -111,6 +111,10 @@ void Benchmarks::tickWithRepaint()
     // offscreen platform paints into memory, so this is the tick plus Qt's side of the screen.
     Form1->show();
     QCoreApplication::processEvents();
+    for (int i = 0; i < 100; ++i) { // past what the first repaints set up once
+        Form1->Timer1Timer(nullptr);
+        QCoreApplication::processEvents();
+    }
     QBENCHMARK
     {
         Form1->Timer1Timer(nullptr);

@@ -1,9 +1,7 @@
 // TImage: the surface is the state; painting only copies changed rectangles to the screen.
 #include "toolkit/TImage.h"
 
-#include <QCoreApplication>
 #include <QEvent>
-#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -12,8 +10,6 @@ namespace {
 // Pixels a merged rectangle may add to the two it replaces: copying a thousand pixels more costs
 // less than one more rectangle through Qt's dirty region, painter and X server. [px]
 constexpr long long MergeSlack = 1024;
-
-const QEvent::Type HandOver = QEvent::Type(QEvent::registerEventType());
 
 long long Area(const QRect &r)
 {
@@ -30,6 +26,9 @@ Surface &TImage::Canvas()
 {
     if (!canvas_) {
         canvas_ = std::make_unique<Surface>(width(), height());
+        // The surface's pixels never move: one image over them serves every paint event.
+        shown_ = QImage(reinterpret_cast<const uchar *>(canvas_->Bits()), canvas_->Width(),
+                        canvas_->Height(), canvas_->Width() * 4, QImage::Format_RGB32);
         canvas_->OnChange(
             [this](const Rect &r) { Changed(QRect(r.Left, r.Top, r.Width(), r.Height())); });
         setAttribute(Qt::WA_OpaquePaintEvent); // the surface covers the widget from now on
@@ -42,13 +41,15 @@ void TImage::Changed(const QRect &area)
 {
     if (!isVisible())
         return; // showing paints the whole widget
-    if (!handOverPosted_) {
-        // The first change goes to Qt at once, so that the repaint is asked for in this turn of
-        // the message loop; the rest follow merged once the handler has returned, and reach Qt
-        // before that repaint, which Qt posts with low priority.
+    if (!repaintAsked_) {
+        // The first change goes to Qt at once, so that the window's repaint is asked for in this
+        // turn of the message loop; the rest follow merged when that repaint begins.
+        if (!watching_) {
+            window()->installEventFilter(this);
+            watching_ = true;
+        }
         update(area);
-        handOverPosted_ = true;
-        QCoreApplication::postEvent(this, new QEvent(HandOver));
+        repaintAsked_ = true;
         return;
     }
     // A tick draws many small shapes close together (an erase square, an ion, a glyph): Qt gets
@@ -62,25 +63,36 @@ void TImage::Changed(const QRect &area)
     }
 }
 
-void TImage::customEvent(QEvent *event)
+bool TImage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != HandOver)
-        return QWidget::customEvent(event);
-    handOverPosted_ = false;
-    update(pending_);
-    pending_ = QRect();
+    // The window repaints everything that is dirty once it handles this event.
+    if (event->type() == QEvent::UpdateRequest && watched == window() && repaintAsked_) {
+        update(pending_);
+        pending_ = QRect();
+        repaintAsked_ = false;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TImage::paintEvent(QPaintEvent *event)
 {
     if (!canvas_)
         return;
-    const QImage image(reinterpret_cast<const uchar *>(canvas_->Bits()), canvas_->Width(),
-                       canvas_->Height(), canvas_->Width() * 4, QImage::Format_RGB32);
     QPainter painter(this);
-    for (const QRect &area : event->region()) {
-        const QRect shown = area & image.rect();
+    const QRegion &region = event->region();
+    const QRect box = region.boundingRect() & shown_.rect();
+    long long area = 0;
+    for (const QRect &r : region)
+        area += Area(r & shown_.rect());
+    // One copy of the bounding box, which Qt clips to the region, costs less than one per
+    // rectangle unless the box holds much that is not to be painted.
+    if (Area(box) <= area + MergeSlack * (region.rectCount() - 1)) {
+        painter.drawImage(box, shown_, box);
+        return;
+    }
+    for (const QRect &r : region) {
+        const QRect shown = r & shown_.rect();
         if (!shown.isEmpty())
-            painter.drawImage(shown, image, shown);
+            painter.drawImage(shown, shown_, shown);
     }
 }

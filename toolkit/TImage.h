@@ -3,6 +3,7 @@
 
 #include "gfx/Surface.h"
 
+#include <QImage>
 #include <QRect>
 #include <QWidget>
 
@@ -24,12 +25,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void customEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Changed(const QRect &area);
 
     std::unique_ptr<Surface> canvas_;
-    QRect pending_; // changed, not yet handed to Qt
-    bool handOverPosted_ = false;
+    QImage shown_;              // the surface's pixels, not a copy
+    QRect pending_;             // changed, not yet handed to Qt
+    bool repaintAsked_ = false; // a change went to Qt since the window last began to repaint
+    bool watching_ = false;     // the window's events pass this widget's filter
 };
