@@ -117,8 +117,10 @@ void Benchmarks::tickWithRepaint()
     }
     QBENCHMARK
     {
-        Form1->Timer1Timer(nullptr);
-        QCoreApplication::processEvents();
+        for (int i = 0; i < 100; ++i) { // the result divided by 100 is the mean
+            Form1->Timer1Timer(nullptr);
+            QCoreApplication::processEvents();
+        }
     }
     Form1->hide();
 }

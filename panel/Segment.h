@@ -9,7 +9,7 @@ struct SegmentPanel
     TPoint Start;                 // of the segment
     bool Mark;                    // a red 2 by 2 mark on the start, over the segment
     unsigned long long Stamp = 0; // the surface's stamp once this panel had drawn on it
-    TPoint End;                   // of the segment then
+    TPoint End{};                 // of the segment then
 };
 
 // Clears panel.Cleared, draws the segment to `end` with a pen of width 2, then the mark. When

@@ -5,11 +5,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
-// Pixels a merged rectangle may add to the two it replaces: copying a thousand pixels more costs
-// less than one more rectangle through Qt's dirty region, painter and X server. [px]
-constexpr long long MergeSlack = 1024;
+// What setting a rectangle of clip costs, in pixels copied within a clip region. [px]
+constexpr long long ClipCost = 300;
 
 long long Area(const QRect &r)
 {
@@ -43,34 +44,33 @@ void TImage::Changed(const QRect &area)
         return; // showing paints the whole widget
     if (!repaintAsked_) {
         // The first change goes to Qt at once, so that the window's repaint is asked for in this
-        // turn of the message loop; the rest follow merged when that repaint begins.
+        // turn of the message loop; the rest follow when that repaint begins.
         if (!watching_) {
             window()->installEventFilter(this);
             watching_ = true;
         }
         update(area);
         repaintAsked_ = true;
-        return;
     }
-    // A tick draws many small shapes close together (an erase square, an ion, a glyph): Qt gets
-    // them as a few larger rectangles.
-    const QRect merged = pending_ | area;
-    if (Area(merged) > Area(pending_) + Area(area) + MergeSlack) {
-        update(pending_);
-        pending_ = area;
-    } else {
-        pending_ = merged;
-    }
+    pending_.Add(area);
+}
+
+void TImage::HandOver()
+{
+    pending_.Settle();
+    handedRegion_ = pending_.Region();
+    if (!pending_.Empty())
+        update(handedRegion_);
+    std::swap(handed_, pending_);
+    pending_.Clear();
+    repaintAsked_ = false;
 }
 
 bool TImage::eventFilter(QObject *watched, QEvent *event)
 {
     // The window repaints everything that is dirty once it handles this event.
-    if (event->type() == QEvent::UpdateRequest && watched == window() && repaintAsked_) {
-        update(pending_);
-        pending_ = QRect();
-        repaintAsked_ = false;
-    }
+    if (event->type() == QEvent::UpdateRequest && repaintAsked_ && watched == window())
+        HandOver();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -78,21 +78,30 @@ void TImage::paintEvent(QPaintEvent *event)
 {
     if (!canvas_)
         return;
+    if (repaintAsked_)
+        HandOver(); // this repaint came by another way (an expose): the rest go to the next
     QPainter painter(this);
     const QRegion &region = event->region();
     const QRect box = region.boundingRect() & shown_.rect();
-    long long area = 0;
-    for (const QRect &r : region)
-        area += Area(r & shown_.rect());
-    // One copy of the bounding box, which Qt clips to the region, costs less than one per
-    // rectangle unless the box holds much that is not to be painted.
-    if (Area(box) <= area + MergeSlack * (region.rectCount() - 1)) {
-        painter.drawImage(box, shown_, box);
+    // Within a region Qt copies pixel by pixel, within a plain rectangle of clip line by line, but
+    // setting such a clip costs as much as some 300 pixels copied within the region: a small box
+    // goes as one copy, clipped to the region by Qt, a spread-out region a rectangle at a time.
+    if (region.rectCount() == 1 || Area(box) <= ClipCost * region.rectCount()) {
+        if (!box.isEmpty())
+            painter.drawImage(box, shown_, box);
         return;
     }
-    for (const QRect &r : region) {
-        const QRect shown = r & shown_.rect();
-        if (!shown.isEmpty())
+    // The region of the last hand-over: its rectangles are fewer than Qt's bands of it, and
+    // where two overlap they copy the same pixels.
+    const bool handed = !handed_.Empty() && region == handedRegion_;
+    for (const QRect *r = handed ? handed_.begin() : region.begin(),
+                     *end = handed ? handed_.end() : region.end();
+         r != end; ++r) {
+        const QRect shown = *r & shown_.rect();
+        if (!shown.isEmpty()) {
+            painter.setClipRect(shown);
             painter.drawImage(shown, shown_, shown);
+        }
     }
+    handed_.Clear();
 }

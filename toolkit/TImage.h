@@ -2,9 +2,11 @@
 #pragma once
 
 #include "gfx/Surface.h"
+#include "toolkit/DirtyRects.h"
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -29,10 +31,13 @@ protected:
 
 private:
     void Changed(const QRect &area);
+    void HandOver(); // the pending rectangles to Qt
 
     std::unique_ptr<Surface> canvas_;
-    QImage shown_;              // the surface's pixels, not a copy
-    QRect pending_;             // changed, not yet handed to Qt
+    QImage shown_;       // the surface's pixels, not a copy
+    DirtyRects pending_; // changed, not yet handed to Qt
+    DirtyRects handed_;  // handed over for the next repaint, and their region
+    QRegion handedRegion_;
     bool repaintAsked_ = false; // a change went to Qt since the window last began to repaint
     bool watching_ = false;     // the window's events pass this widget's filter
 };
