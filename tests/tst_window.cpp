@@ -6,6 +6,7 @@
 #include "model/Band.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -83,6 +84,13 @@ public:
     }
 };
 
+// The face a widget asks for: the layout's family where it is installed under that name, else
+// its stand-in.
+QString FaceFor(const QString &family)
+{
+    return QFontDatabase::families().contains(family) ? family : QStringLiteral("Liberation Serif");
+}
+
 long long Area(const QRegion &region)
 {
     long long area = 0;
@@ -139,10 +147,10 @@ void WindowTest::windowSettings()
     QCOMPARE(window->windowTitle(), QString("Umbrett1.0"));
     QCOMPARE(window->pos(), QPoint(40, 43));
     QCOMPARE(window->size(), QSize(789, 537)); // no frame here: the client area, menu included
-    QCOMPARE(window->font().family(), QString("Serifa Th BT"));
+    QCOMPARE(window->font().family(), FaceFor("Serifa Th BT"));
     QCOMPARE(window->font().pixelSize(), 11);
     QVERIFY(!window->font().bold() && !window->font().italic());
-    QVERIFY(window->MainMenu1->font().family() != "Serifa Th BT"); // the desktop's menu font
+    QVERIFY(window->MainMenu1->font().family() != window->font().family()); // the desktop's
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(Form1, window.get());
@@ -154,7 +162,7 @@ void WindowTest::components_data()
     QTest::addColumn<QRect>("geometry"); // an empty size: the label takes the size of its text
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("hint");
-    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("family"); // as the layout names it
     QTest::addColumn<int>("pixels");
     QTest::newRow("Image1") << "Image1" << QRect(10, 86, 600, 350) << ""
                             << ""
@@ -213,7 +221,7 @@ void WindowTest::components()
         QCOMPARE(button->text(), text);
     QCOMPARE(widget->toolTip(), hint);
     if (!family.isEmpty()) {
-        QCOMPARE(widget->font().family(), family);
+        QCOMPARE(widget->font().family(), FaceFor(family));
         QCOMPARE(widget->font().pixelSize(), pixels);
         QVERIFY(!widget->font().bold() && !widget->font().italic());
     }
