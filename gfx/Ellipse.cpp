@@ -117,20 +117,30 @@ void Surface::Ellipse(int x1, int y1, int x2, int y2)
         rows = discRows_.data();
     }
 
-    const auto paint = [&](std::uint32_t *line, long long from, long long to, TColor color) {
-        from = std::max(l + from, left);
-        to = std::min(l + to, right);
-        if (from < to)
-            std::fill(line + from, line + to, 0xFF000000u | color);
+    const std::uint32_t outline = 0xFF000000u | Pen.Color, fill = 0xFF000000u | Brush.Color;
+    const auto run = [](std::uint32_t *from, std::uint32_t *to, std::uint32_t word) {
+        while (from < to)
+            *from++ = word;
     };
+    const bool whole = l >= left && r <= right; // no row needs clipping at the sides
     for (long long j = top; j < bottom; ++j) {
         const DiscRow &row = rows[j - top];
         if (row.from >= row.to)
             continue;
         std::uint32_t *line = bits_.data() + std::size_t(j) * std::size_t(width_);
-        paint(line, row.from, row.fillFrom, Pen.Color);
-        paint(line, row.fillFrom, row.fillTo, Brush.Color);
-        paint(line, row.fillTo, row.to, Pen.Color);
+        if (whole) {
+            std::uint32_t *const at = line + l;
+            run(at + row.from, at + row.fillFrom, outline);
+            run(at + row.fillFrom, at + row.fillTo, fill);
+            run(at + row.fillTo, at + row.to, outline);
+            continue;
+        }
+        const auto clipped = [&](long long from, long long to, std::uint32_t word) {
+            run(line + std::max(l + from, left), line + std::min(l + to, right), word);
+        };
+        clipped(row.from, row.fillFrom, outline);
+        clipped(row.fillFrom, row.fillTo, fill);
+        clipped(row.fillTo, row.to, outline);
     }
     Changed({int(left), int(top), int(right), int(bottom)});
 }

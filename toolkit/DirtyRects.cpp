@@ -14,30 +14,39 @@ long long Area(const QRect &r)
     return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height();
 }
 
+// The box of two rectangles that are not empty (QRect's own operator| is a call into Qt).
+QRect Box(const QRect &a, const QRect &b)
+{
+    return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                 QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
 bool Mergeable(const QRect &a, const QRect &b)
 {
-    return Area(a | b) <= Area(a) + Area(b) + MergeSlack;
+    return Area(Box(a, b)) <= Area(a) + Area(b) + MergeSlack;
 }
 
 } // namespace
 
 void DirtyRects::Add(const QRect &area)
 {
+    if (area.isEmpty())
+        return;
     // A tick draws many small shapes close together (an erase square, an ion, a glyph), and a
     // change mostly lies beside the one before it.
     for (std::size_t i = count_; i-- > 0;)
         if (Mergeable(rects_[i], area)) {
-            rects_[i] |= area;
+            rects_[i] = Box(rects_[i], area);
             std::swap(rects_[i], rects_[count_ - 1]);
             return;
         }
     if (count_ == rects_.size()) { // all apart: the nearest one takes it
         std::size_t best = 0;
         for (std::size_t i = 1; i < count_; ++i)
-            if (Area(rects_[i] | area) - Area(rects_[i]) <
-                Area(rects_[best] | area) - Area(rects_[best]))
+            if (Area(Box(rects_[i], area)) - Area(rects_[i]) <
+                Area(Box(rects_[best], area)) - Area(rects_[best]))
                 best = i;
-        rects_[best] |= area;
+        rects_[best] = Box(rects_[best], area);
         return;
     }
     rects_[count_++] = area;
@@ -50,7 +59,7 @@ void DirtyRects::Settle()
         for (std::size_t i = 0; i < count_; ++i)
             for (std::size_t j = i + 1; j < count_; ++j)
                 if (Mergeable(rects_[i], rects_[j])) {
-                    rects_[i] |= rects_[j];
+                    rects_[i] = Box(rects_[i], rects_[j]);
                     rects_[j--] = rects_[--count_];
                     merged = true;
                 }
