@@ -2,6 +2,7 @@
 // buttons.
 #include "app/TForm1.h"
 #include "model/ExternalField.h"
+#include "tests/SoakPresses.h"
 #include "tests/TestMain.h"
 
 #include <QTimer>
@@ -22,6 +23,7 @@ private slots:
     void fieldButton_data();
     void fieldButton();
     void tickWithRepaint();
+    void ticksWithPresses();
 };
 
 void Benchmarks::initTestCase()
@@ -88,9 +90,13 @@ void Benchmarks::fieldButton_data()
 void Benchmarks::fieldButton()
 {
     QFETCH(int, button);
+    static bool high = false; // Qt Test may call this function more than once
     QBENCHMARK
     {
-        E = 3.01f; // every press from the same field; the store costs nothing beside the drawing
+        // From 3.01 and 13.01 by turns, so that every "-" and "+" moves the bar; "0" after the
+        // first leaves it where it is. The store costs nothing beside the drawing.
+        high = !high;
+        E = high ? 13.01f : 3.01f;
         switch (button) {
         case 2:
             Form1->Button2Click(nullptr);
@@ -123,6 +129,23 @@ void Benchmarks::tickWithRepaint()
         }
     }
     Form1->hide();
+}
+
+void Benchmarks::ticksWithPresses()
+{
+    // The long run's presses, E swept to -40 and +40 and Start now and then, without the screen:
+    // bench/ticks.sh counts every tick of it on its own. The result is the whole run, presses
+    // included.
+    constexpr int Ticks = 100000;
+    Form1->hide();
+    QBENCHMARK_ONCE
+    {
+        SoakPresses presses;
+        for (int t = 0; t < Ticks; ++t) {
+            presses.BeforeTick();
+            Form1->Timer1Timer(nullptr);
+        }
+    }
 }
 
 UMBRETT_TEST_MAIN(Benchmarks)

@@ -2,9 +2,10 @@
 # The whole program beside the yardstick, each on its own Xvfb at the same time.
 #
 # Instructions (valgrind's callgrind, whole process, all threads; they do not depend on the
-# machine's load): per tick in the steady state, counted from 15 s to 20 s after the start and
-# divided by the ticks in that time; and at start-up, from exec to the first flush of a window to
-# the X server. Then, without valgrind: CPU seconds and peak resident memory of a run of SECONDS,
+# machine's load): per tick in the steady state, counted from 15 s to 45 s after the start and
+# divided by the ticks in that time (a tick's cost depends on where the electrons are, so the
+# mean of some 300 ticks moves less than that of 50); and at start-up, from exec to the first
+# flush of a window to the X server. Then, without valgrind: CPU seconds and peak resident memory of a run of SECONDS,
 # and the time from start to the first painted frame (the median of STARTS starts, that run's
 # included; see measure_run.cpp for the definition).
 # Usage: bench/measure.sh [BUILD_DIR [SECONDS [STARTS]]]    (defaults: build 30 5)
@@ -73,7 +74,7 @@ callgrind_start() {
         --callgrind-out-file="$work/$4" "$2" >"$work/$4.log" 2>&1 &
 }
 
-# Instructions per tick: counters zeroed at 15 s, dumped at 20 s, divided by the calls of the
+# Instructions per tick: counters zeroed at 15 s, dumped at 45 s, divided by the calls of the
 # tick function ($3) in between.
 steady_state() { # display program tick-function name
     callgrind_start "$1" "$2" "" "$4"
@@ -87,13 +88,13 @@ steady_result() { # name tick-function
     echo $(($(total_instructions "$dump") / ticks)) "$ticks"
 }
 
-echo "Counting instructions under callgrind (about a minute)..."
+echo "Counting instructions under callgrind (about a minute and a half)..."
 steady_state "$display_a" "$build/umbrett" 'TForm1::Timer1Timer' umbrett
 steady_state "$display_b" "$build/bench/yardstick" 'Bitmap::Change' yardstick
 sleep 15
 callgrind_control -z "$steady_umbrett" >/dev/null
 callgrind_control -z "$steady_yardstick" >/dev/null
-sleep 5
+sleep 30
 callgrind_control -d "$steady_umbrett" >/dev/null
 callgrind_control -d "$steady_yardstick" >/dev/null
 kill "$steady_umbrett" "$steady_yardstick"
