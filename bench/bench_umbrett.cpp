@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 #include <memory>
 #include <vector>
 
@@ -134,18 +136,19 @@ void Benchmarks::tickWithRepaint()
 void Benchmarks::ticksWithPresses()
 {
     // The long run's presses, E swept to -40 and +40 and Start now and then, without the screen:
-    // bench/ticks.sh counts every tick of it on its own. The result is the whole run, presses
-    // included.
+    // bench/ticks.sh counts every tick of it on its own. No QBENCHMARK: Qt Test would run a
+    // measured function twice, once to warm up.
     constexpr int Ticks = 100000;
     Form1->hide();
-    QBENCHMARK_ONCE
-    {
-        SoakPresses presses;
-        for (int t = 0; t < Ticks; ++t) {
-            presses.BeforeTick();
-            Form1->Timer1Timer(nullptr);
-        }
+    SoakPresses presses;
+    double lowest = E, highest = E;
+    for (int t = 0; t < Ticks; ++t) {
+        presses.BeforeTick();
+        lowest = std::min(lowest, double(E));
+        highest = std::max(highest, double(E));
+        Form1->Timer1Timer(nullptr);
     }
+    QVERIFY(lowest <= -SoakPresses::FieldLimit && highest >= SoakPresses::FieldLimit);
 }
 
 UMBRETT_TEST_MAIN(Benchmarks)
