@@ -5,9 +5,9 @@
 # machine's load): per tick in the steady state, counted from 15 s to 45 s after the start and
 # divided by the ticks in that time (a tick's cost depends on where the electrons are, so the
 # mean of some 300 ticks moves less than that of 50); and at start-up, from exec to the first
-# flush of a window to the X server. Then, without valgrind: CPU seconds and peak resident memory of a run of SECONDS,
-# and the time from start to the first painted frame (the median of STARTS starts, that run's
-# included; see measure_run.cpp for the definition).
+# flush of a window to the X server. Then, without valgrind: CPU seconds and peak resident memory
+# of a run of SECONDS, and the time from start to the first painted frame (the median of STARTS
+# starts, that run's included; see measure_run.cpp for the definition).
 # Usage: bench/measure.sh [BUILD_DIR [SECONDS [STARTS]]]    (defaults: build 30 5)
 set -eu
 

@@ -30,7 +30,8 @@ read_dumps() {
 
 echo "Counting every tick of $bench ticksWithPresses under callgrind (some minutes)..."
 # Qt Test would end a function that runs longer than five minutes.
-QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=7200000 valgrind --tool=callgrind --collect-atstart=no \
+QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=7200000 \
+    valgrind --tool=callgrind --collect-atstart=no \
     --toggle-collect='TForm1::Timer1Timer(QObject*)' --dump-after='TForm1::Timer1Timer(QObject*)' \
     --dump-instr=no --dump-line=no --compress-strings=no --compress-pos=no \
     --callgrind-out-file="$work/tick" "$bench" ticksWithPresses >"$work/log" 2>&1 &
@@ -48,14 +49,21 @@ set -- $(ls "$work" | grep -E '^tick\.[0-9]+$' | sed "s|^|$work/|")
 read_dumps "$@"
 
 sort -n "$work/ticks" | awk -v limit="$limit" '
-    { n++; if ($2 > max) { max = $2; maxTick = $1 }
-      if ($3 >= 10000) { trapped++; if ($2 > limit) trappedOver++ }
-      else { if ($2 > maxFree) { maxFree = $2; maxFreeTick = $1 }
-             if ($2 > limit) { over++; list = list sprintf("  tick %d: %d instructions, %d draws\n", $1, $2, $3) } } }
+    {
+        n++
+        if ($2 > max) { max = $2; maxTick = $1 }
+        if ($3 >= 10000) { trapped++; if ($2 > limit) trappedOver++; next }
+        if ($2 > maxFree) { maxFree = $2; maxFreeTick = $1 }
+        if ($2 > limit) {
+            over++
+            list = list sprintf("  tick %d: %d instructions, %d draws\n", $1, $2, $3)
+        }
+    }
     END {
         printf "ticks counted: %d\n", n
         printf "most instructions in a tick: %d (tick %d)\n", max, maxTick
-        printf "ticks with 10,000 draws or more (an electron re-injected after them): %d, of them over %d: %d\n", trapped, limit, trappedOver
+        printf "ticks with 10,000 draws or more (an electron re-injected after them): %d,\n", trapped
+        printf "  of them over %d instructions: %d\n", limit, trappedOver
         printf "most instructions in any other tick: %d (tick %d)\n", maxFree, maxFreeTick
         printf "other ticks over %d: %d\n%s", limit, over, list
     }'
