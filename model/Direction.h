@@ -23,7 +23,7 @@ inline CosSin CosSinOf(float direction)
     static Known table[6280]; // [k] for the direction float(k / 1000.0)
     const double d = direction;
     if (d >= 0 && d < 6.28) {
-        const int k = int(std::lround(d * 1000));
+        const int k = int(d * 1000 + 0.5);           // the nearest k, if any fits: told below
         const float drawn = float(double(k) / 1000); // as RandomDirection makes it
         if (k < 6280 && std::memcmp(&drawn, &direction, sizeof drawn) == 0) {
             Known &entry = table[k];
