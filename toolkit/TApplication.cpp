@@ -9,8 +9,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QWidget>
 
 #include <cstdio>
