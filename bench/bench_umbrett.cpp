@@ -2,9 +2,12 @@
 // buttons.
 #include "app/TForm1.h"
 #include "model/ExternalField.h"
+#include "tests/SoakPresses.h"
 #include "tests/TestMain.h"
 
 #include <QTimer>
+
+#include <algorithm>
 
 #include <memory>
 #include <vector>
@@ -23,6 +26,7 @@ private slots:
     void fieldButton();
     void tickWithRepaint_data();
     void tickWithRepaint();
+    void ticksWithPresses();
 };
 
 void Benchmarks::initTestCase()
@@ -89,9 +93,13 @@ void Benchmarks::fieldButton_data()
 void Benchmarks::fieldButton()
 {
     QFETCH(int, button);
+    static bool high = false; // Qt Test may call this function more than once
     QBENCHMARK
     {
-        E = 3.01f; // every press from the same field; the store costs nothing beside the drawing
+        // From 3.01 and 13.01 by turns, so that every "-" and "+" moves the bar; "0" after the
+        // first leaves it where it is. The store costs nothing beside the drawing.
+        high = !high;
+        E = high ? 13.01f : 3.01f;
         switch (button) {
         case 2:
             Form1->Button2Click(nullptr);
@@ -123,13 +131,37 @@ void Benchmarks::tickWithRepaint()
     Form1->Zoom(scale);
     Form1->show();
     QCoreApplication::processEvents();
-    QBENCHMARK
-    {
+    for (int i = 0; i < 100; ++i) { // past what the first repaints set up once
         Form1->Timer1Timer(nullptr);
         QCoreApplication::processEvents();
     }
+    QBENCHMARK
+    {
+        for (int i = 0; i < 100; ++i) { // the result divided by 100 is the mean
+            Form1->Timer1Timer(nullptr);
+            QCoreApplication::processEvents();
+        }
+    }
     Form1->hide();
     Form1->Zoom(1);
+}
+
+void Benchmarks::ticksWithPresses()
+{
+    // The long run's presses, E swept to -40 and +40 and Start now and then, without the screen:
+    // bench/ticks.sh counts every tick of it on its own. No QBENCHMARK: Qt Test would run a
+    // measured function twice, once to warm up.
+    constexpr int Ticks = 100000;
+    Form1->hide();
+    SoakPresses presses;
+    double lowest = E, highest = E;
+    for (int t = 0; t < Ticks; ++t) {
+        presses.BeforeTick();
+        lowest = std::min(lowest, double(E));
+        highest = std::max(highest, double(E));
+        Form1->Timer1Timer(nullptr);
+    }
+    QVERIFY(lowest <= -SoakPresses::FieldLimit && highest >= SoakPresses::FieldLimit);
 }
 
 UMBRETT_TEST_MAIN(Benchmarks)

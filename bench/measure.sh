@@ -1,7 +1,13 @@
 #!/bin/sh
-# The whole program beside the yardstick, each on its own Xvfb at the same time: CPU seconds and
-# peak resident memory of a run of SECONDS, and the time from start to the first painted frame
-# (the median of STARTS starts, that run's included; see measure_run.cpp for the definition).
+# The whole program beside the yardstick, each on its own Xvfb at the same time.
+#
+# Instructions (valgrind's callgrind, whole process, all threads; they do not depend on the
+# machine's load): per tick in the steady state, counted from 15 s to 45 s after the start and
+# divided by the ticks in that time (a tick's cost depends on where the electrons are, so the
+# mean of some 300 ticks moves less than that of 50); and at start-up, from exec to the first
+# flush of a window to the X server. Then, without valgrind: CPU seconds and peak resident memory
+# of a run of SECONDS, and the time from start to the first painted frame (the median of STARTS
+# starts, that run's included; see measure_run.cpp for the definition).
 # Usage: bench/measure.sh [BUILD_DIR [SECONDS [STARTS]]]    (defaults: build 30 5)
 set -eu
 
@@ -16,7 +22,7 @@ work=$(mktemp -d)
 servers=""
 cleanup() {
     for pid in $servers; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
+    [ -n "${KEEP:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
 
@@ -44,6 +50,77 @@ start_xvfb a
 display_a=$display server_a=$server
 start_xvfb b
 display_b=$display server_b=$server
+
+# Sums the calls of the functions whose names match $1 in the callgrind dump $2; names may be
+# given once and then referred to by number.
+calls() {
+    awk -v pattern="$1" '
+        /^c?fn=\(/ {
+            id = $1; sub(/^c?fn=/, "", id)
+            name = $0; sub(/^[^ ]* ?/, "", name)
+            if (name != "") names[id] = name
+            counting = ($1 ~ /^cfn=/) && (names[id] ~ pattern)
+            next
+        }
+        /^calls=/ { if (counting) { split($1, c, "="); total += c[2] } counting = 0; next }
+        { counting = 0 }
+        END { print total + 0 }' "$2"
+}
+total_instructions() { awk '/^(summary|totals):/ { print $2; exit }' "$1"; }
+
+# Runs $2 under callgrind on display $1 with the further options $3, as $4.
+callgrind_start() {
+    DISPLAY=$1 valgrind --tool=callgrind --dump-instr=no --dump-line=no $3 \
+        --callgrind-out-file="$work/$4" "$2" >"$work/$4.log" 2>&1 &
+}
+
+# Instructions per tick: counters zeroed at 15 s, dumped at 45 s, divided by the calls of the
+# tick function ($3) in between.
+steady_state() { # display program tick-function name
+    callgrind_start "$1" "$2" "" "$4"
+    eval "steady_$4=$!"
+}
+steady_result() { # name tick-function
+    dump=$(ls "$work/$1".* 2>/dev/null | grep -v '\.log$' | head -n 1)
+    [ -n "$dump" ] || { echo "no callgrind dump of $1" >&2; cat "$work/$1.log" >&2; exit 1; }
+    ticks=$(calls "$2" "$dump")
+    [ "$ticks" -gt 0 ] || { echo "$1 made no tick under callgrind" >&2; exit 1; }
+    echo $(($(total_instructions "$dump") / ticks)) "$ticks"
+}
+
+echo "Counting instructions under callgrind (about a minute and a half)..."
+steady_state "$display_a" "$build/umbrett" 'TForm1::Timer1Timer' umbrett
+steady_state "$display_b" "$build/bench/yardstick" 'Bitmap::Change' yardstick
+sleep 15
+callgrind_control -z "$steady_umbrett" >/dev/null
+callgrind_control -z "$steady_yardstick" >/dev/null
+sleep 30
+callgrind_control -d "$steady_umbrett" >/dev/null
+callgrind_control -d "$steady_yardstick" >/dev/null
+kill "$steady_umbrett" "$steady_yardstick"
+wait "$steady_umbrett" "$steady_yardstick" || true
+set -- $(steady_result umbrett 'TForm1::Timer1Timer')
+tick_umbrett=$1 ticks_umbrett=$2
+set -- $(steady_result yardstick 'Bitmap::Change')
+tick_yardstick=$1 ticks_yardstick=$2
+
+# Start-up: the first dump is taken as the first flush begins; the program is ended after it.
+first_flush='QBackingStore::flush*'
+callgrind_start "$display_a" "$build/umbrett" "--dump-before=$first_flush" start.umbrett
+start_a=$!
+callgrind_start "$display_b" "$build/bench/yardstick" "--dump-before=$first_flush" start.yardstick
+start_b=$!
+tries=0
+while [ ! -s "$work/start.umbrett.1" ] || [ ! -s "$work/start.yardstick.1" ]; do
+    tries=$((tries + 1))
+    [ $tries -lt 200 ] || { echo "no first flush under callgrind within 120 s" >&2; exit 1; }
+    sleep 0.1
+done
+sleep 1 # the dump is complete once the file stops growing; a second is ample
+kill "$start_a" "$start_b"
+wait "$start_a" "$start_b" || true
+startup_umbrett=$(total_instructions "$work/start.umbrett.1")
+startup_yardstick=$(total_instructions "$work/start.yardstick.1")
 
 echo "Running $build/umbrett and the yardstick side by side for $seconds s..."
 # Runs both programs at once for $1 seconds, appending to $2.umbrett and $2.yardstick.
@@ -84,13 +161,17 @@ start_umbrett=$(field first_frame_ms "$work/all.umbrett" | median)
 start_yardstick=$(field first_frame_ms "$work/all.yardstick" | median)
 
 awk -v s="$seconds" \
+    -v tu="$tick_umbrett" -v ty="$tick_yardstick" -v iu="$startup_umbrett" -v iy="$startup_yardstick" \
     -v cu="$cpu_umbrett" -v cy="$cpu_yardstick" -v mu="$rss_umbrett" -v my="$rss_yardstick" \
     -v fu="$start_umbrett" -v fy="$start_yardstick" -v xu="$xcpu_a" -v xy="$xcpu_b" 'BEGIN {
-    printf "%-32s %12s %12s %8s %6s\n", "", "umbrett", "yardstick", "ratio", "goal"
-    printf "%-32s %12.2f %12.2f %8.2f %6s\n", "CPU seconds in " s " s", cu, cy, cu / cy, "1.3"
-    printf "%-32s %12d %12d %8.2f %6s\n", "peak resident memory [KiB]", mu, my, mu / my, "1.2"
-    printf "%-32s %12.1f %12.1f %8.2f %6s\n", "first painted frame [ms]", fu, fy, fu / fy, "1.3"
-    printf "%-32s %12.2f %12.2f %8.2f\n", "X server CPU seconds (context)", xu, xy, xu / xy
+    printf "%-34s %12s %12s %8s %6s\n", "", "umbrett", "yardstick", "ratio", "goal"
+    printf "%-34s %12d %12d %8.2f %6s\n", "instructions per tick", tu, ty, tu / ty, "1.2"
+    printf "%-34s %12d %12d %8.2f %6s\n", "instructions to the first flush", iu, iy, iu / iy, "1.15"
+    printf "%-34s %12d %12d %8.2f %6s\n", "peak resident memory [KiB]", mu, my, mu / my, "1.05"
+    printf "%-34s %12.2f %12.2f %8.2f\n", "CPU seconds in " s " s", cu, cy, cu / cy
+    printf "%-34s %12.1f %12.1f %8.2f\n", "first painted frame [ms]", fu, fy, fu / fy
+    printf "%-34s %12.2f %12.2f %8.2f\n", "X server CPU seconds (context)", xu, xy, xu / xy
 }'
+echo "ticks counted under callgrind: umbrett $ticks_umbrett, yardstick $ticks_yardstick"
 echo "first frames [ms]: umbrett $(field first_frame_ms "$work/all.umbrett" | tr '\n' ' ')"
 echo "                   yardstick $(field first_frame_ms "$work/all.yardstick" | tr '\n' ' ')"

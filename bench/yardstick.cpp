@@ -1,5 +1,8 @@
 // The least Qt Widgets program like ours: a 789x537 window, a menu bar, a 600x350 bitmap in which
 // 15 small squares change every 100 ms. bench/measure.sh compares the program with it.
+//
+// It does what Qt allows at its cheapest: the pixels are written a scan line at a time, and each
+// changed square alone is repainted, copied from the bitmap over no background.
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
@@ -7,6 +10,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +24,7 @@ public:
     explicit Bitmap(QWidget *parent) : QWidget(parent), image_(600, 350, QImage::Format_RGB32)
     {
         setGeometry(10, 86, 600, 350);
+        setAttribute(Qt::WA_OpaquePaintEvent); // the bitmap covers the widget
         image_.fill(Qt::white);
         Change(); // red squares in the first frame, as the program shows red ions
     }
@@ -29,9 +35,10 @@ public:
         const QRgb colour = tick_++ % 2 ? 0xFF0000FFu : 0xFFFF0000u;
         for (int k = 0; k < Squares; ++k) {
             const QRect square(20 + 38 * k, 20 + 20 * k, Side, Side);
-            for (int y = square.top(); y <= square.bottom(); ++y)
-                for (int x = square.left(); x <= square.right(); ++x)
-                    image_.setPixel(x, y, colour);
+            for (int y = square.top(); y <= square.bottom(); ++y) {
+                QRgb *line = reinterpret_cast<QRgb *>(image_.scanLine(y));
+                std::fill(line + square.left(), line + square.right() + 1, colour);
+            }
             update(square);
         }
     }

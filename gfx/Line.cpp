@@ -2,15 +2,51 @@
 #include "gfx/Surface.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+
+Rect LineBounds(TPoint from, TPoint to, int penWidth)
+{
+    const long long w = std::max(penWidth, 1);
+    const long long lo = -((w - 1) / 2), hi = w / 2; // as across the line below
+    const auto bound = [](long long v) { return int(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
+    return {bound(std::min(from.x, to.x) + lo), bound(std::min(from.y, to.y) + lo),
+            bound(std::max<long long>(from.x, to.x) + hi + 1),
+            bound(std::max<long long>(from.y, to.y) + hi + 1)};
+}
+
+// A horizontal or vertical segment: the path's pixels form one rectangle, filled at once.
+bool Surface::StraightLine(long long x0, long long y0, long long x1, long long y1, long long w)
+{
+    if ((x0 == x1) == (y0 == y1))
+        return false; // no length, or slanted
+    const long long lo = -((w - 1) / 2), hi = w / 2;
+    // The path from a to b, the end left out, as [first, last).
+    const auto path = [](long long a, long long b) {
+        return a < b ? std::pair(a, b) : std::pair(b + 1, a + 1);
+    };
+    const auto [left, right] = y0 == y1 ? path(x0, x1) : std::pair(x0 + lo, x0 + hi + 1);
+    const auto [top, bottom] = y0 == y1 ? std::pair(y0 + lo, y0 + hi + 1) : path(y0, y1);
+    const Rect area{int(std::max(left, 0LL)), int(std::max(top, 0LL)),
+                    int(std::min<long long>(right, width_)),
+                    int(std::min<long long>(bottom, height_))};
+    if (!area.Empty()) {
+        Fill(area, Pen.Color);
+        Changed(area);
+    }
+    return true;
+}
 
 void Surface::LineTo(int x, int y)
 {
+    Touch();
     long long x0 = PenPos.x, y0 = PenPos.y;
     const long long x1 = x, y1 = y;
     PenPos = {x, y};
 
     const long long w = std::max(Pen.Width, 1);
+    if (StraightLine(x0, y0, x1, y1, w))
+        return;
     const long long lo = -((w - 1) / 2), hi = w / 2; // offsets across the line
     const long long dx = std::llabs(x1 - x0), dy = -std::llabs(y1 - y0);
     const long long sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;

@@ -1,6 +1,8 @@
 // A pixel rectangle: left and top included, right and bottom excluded.
 #pragma once
 
+#include <algorithm>
+
 struct Rect
 {
     int Left = 0;
@@ -11,4 +13,9 @@ struct Rect
     bool Empty() const { return Left >= Right || Top >= Bottom; }
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
+    Rect Intersected(const Rect &other) const
+    {
+        return {std::max(Left, other.Left), std::max(Top, other.Top), std::min(Right, other.Right),
+                std::min(Bottom, other.Bottom)};
+    }
 };

@@ -4,14 +4,23 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+unsigned long long LastStamp = 0; // of all surfaces, so that no two ever share one
+} // namespace
+
 Surface::Surface(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      bits_(std::size_t(width_) * std::size_t(height_), 0xFF000000u | clWhite)
+      bits_(std::size_t(width_) * std::size_t(height_), 0xFF000000u | clWhite), stamp_(++LastStamp)
 {}
 
 TColor Surface::Pixel(int x, int y) const
 {
     return bits_[std::size_t(y) * width_ + x] & 0xFFFFFFu;
+}
+
+void Surface::Touch()
+{
+    stamp_ = ++LastStamp;
 }
 
 void Surface::Changed(const Rect &area)
@@ -20,13 +29,9 @@ void Surface::Changed(const Rect &area)
         listener_(area);
 }
 
-void Surface::FillRect(int left, int top, int right, int bottom)
+void Surface::Fill(const Rect &area, TColor color)
 {
-    const Rect area{std::max(left, 0), std::max(top, 0), std::min(right, width_),
-                    std::min(bottom, height_)};
-    if (area.Empty())
-        return;
-    const std::uint32_t word = 0xFF000000u | Brush.Color;
+    const std::uint32_t word = 0xFF000000u | color;
     const std::size_t count = std::size_t(area.Width());
     for (int y = area.Top; y < area.Bottom; ++y) {
         std::uint32_t *row = bits_.data() + std::size_t(y) * std::size_t(width_) + area.Left;
@@ -35,6 +40,16 @@ void Surface::FillRect(int left, int top, int right, int bottom)
         else
             std::fill(row, row + count, word);
     }
+}
+
+void Surface::FillRect(int left, int top, int right, int bottom)
+{
+    Touch();
+    const Rect area{std::max(left, 0), std::max(top, 0), std::min(right, width_),
+                    std::min(bottom, height_)};
+    if (area.Empty())
+        return;
+    Fill(area, Brush.Color);
     Changed(area);
 }
 

@@ -2,11 +2,10 @@
 #include "model/Electron.h"
 
 #include "model/Band.h"
+#include "model/Direction.h"
 #include "model/ExternalField.h"
 #include "model/Random.h"
 #include "model/Truncate.h"
-
-#include <cmath>
 
 namespace {
 
@@ -34,8 +33,9 @@ void Electron::Move()
     int ny = 0;
     // Every candidate starts from the stored position, never from a rejected one.
     const auto candidate = [&] {
-        nx = Truncate(std::cos(double(direction)) * speed + x + E);
-        ny = Truncate(y - std::sin(double(direction)) * speed);
+        const CosSin step = CosSinOf(direction);
+        nx = Truncate(step.cos * speed + x + E);
+        ny = Truncate(y - step.sin * speed);
     };
     const auto drawAnew = [&] {
         speed = RandomSpeed();

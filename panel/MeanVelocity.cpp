@@ -1,10 +1,9 @@
 // The sums of the electrons' velocities and their scaling to the mean.
 #include "panel/MeanVelocity.h"
 
+#include "model/Direction.h"
 #include "model/Electron.h"
 #include "model/ExternalField.h"
-
-#include <cmath>
 
 float MeanVx = 0;
 float MeanVy = 0;
@@ -23,8 +22,9 @@ void ResetMeanVelocity()
 void AddToMeanVelocity(const Electron &electron)
 {
     // Formed in double, stored in single after every addition.
-    MeanVx = float(std::cos(double(electron.direction)) * electron.speed + E + MeanVx);
-    MeanVy = float(std::sin(double(electron.direction)) * electron.speed + MeanVy);
+    const CosSin step = CosSinOf(electron.direction);
+    MeanVx = float(step.cos * electron.speed + E + MeanVx);
+    MeanVy = float(step.sin * electron.speed + MeanVy);
 }
 
 void ScaleMeanVelocity()

@@ -4,9 +4,12 @@
 #include "TestMain.h"
 
 #include "model/Band.h"
+#include "model/Direction.h"
 #include "model/Placement.h"
 
 #include <climits>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -60,6 +63,7 @@ private slots:
     void truncate();
     void randomSequenceIsTheStandardOne();
     void randomDrawsCoverTheirRanges();
+    void directionsKeepTheirCosineAndSine();
 
     void ionGlyph();
     void electronGlyph();
@@ -601,6 +605,23 @@ void ModelTest::reinjectedElectronStaysAtNegativeField()
         QCOMPARE(QPoint(electron.x, electron.y), QPoint(-30, 90));
         QVERIFY(SameBits(electron.speed, 0.99f));
     }
+}
+
+void ModelTest::directionsKeepTheirCosineAndSine()
+{
+    // Kept or not, the values are those of std::cos and std::sin to the bit, asked once or twice.
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    std::vector<float> directions;
+    for (int k = 0; k < 6280; ++k)
+        directions.push_back(float(double(k) / 1000)); // every direction a draw gives
+    for (const float other : {-0.0f, 1e-9f, 0.0015f, 3.14159265f, 6.2795f, 6.28f, 7.5f, -1.0f})
+        directions.push_back(other);
+    for (int pass = 0; pass < 2; ++pass)
+        for (const float d : directions) {
+            const CosSin value = CosSinOf(d);
+            QVERIFY2(same(value.cos, std::cos(double(d))) && same(value.sin, std::sin(double(d))),
+                     qPrintable(QString::number(double(d), 'g', 10)));
+        }
 }
 
 UMBRETT_TEST_MAIN(ModelTest)

@@ -7,6 +7,7 @@
 #include "panel/VelocityPanels.h"
 
 #include <QPushButton>
+#include <QRegion>
 
 #include <memory>
 
@@ -97,6 +98,8 @@ private slots:
     void meanSegmentTruncatesTowardZero();
     void meanPanelIsClearedEveryTick();
     void startBlanksOnlyTheMeanPanel();
+    void panelsRepaintOnlyWhatCanDiffer_data();
+    void panelsRepaintOnlyWhatCanDiffer();
 
 private:
     std::unique_ptr<TForm1> window;
@@ -294,6 +297,59 @@ void PanelTest::startBlanksOnlyTheMeanPanel()
     QCOMPARE(Picture(window->Image2->Canvas()), bar);
     QCOMPARE(Picture(window->Image4->Canvas()), drift);
     QVERIFY(SameBits(E, field) && SameBits(MeanVx, vx) && SameBits(MeanVy, vy));
+}
+
+void PanelTest::panelsRepaintOnlyWhatCanDiffer_data()
+{
+    QTest::addColumn<bool>("bar");        // the field bar, else the drift panel
+    QTest::addColumn<QString>("presses"); // between the two drawings
+    QTest::addColumn<int>("before");      // the segment's end before and after
+    QTest::addColumn<int>("after");
+    QTest::newRow("drift, E as it was: nothing") << false << "" << 58 << 58;
+    QTest::newRow("drift, one +: the two segments") << false << "+" << 58 << 60;
+    QTest::newRow("drift, 0: back to the mark") << false << "0" << 58 << 52;
+    QTest::newRow("bar, one -: the two bars") << true << "-" << 169 << 161;
+    QTest::newRow("bar, 0 then 0: nothing") << true << "0" << 145 << 145;
+}
+
+void PanelTest::panelsRepaintOnlyWhatCanDiffer()
+{
+    // A panel that only it has drawn on since clears and repaints no more than its last and its
+    // new segment, and nothing when they are the same; the pixels are the rules' all the same.
+    QFETCH(bool, bar);
+    QFETCH(QString, presses);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    const auto draw = [&] {
+        if (bar)
+            DrawFieldBar();
+        else
+            DrawDriftVelocity();
+    };
+    if (bar && before == 145)
+        Press(window.get(), "0");
+    draw();
+    Surface &canvas = (bar ? window->Image2 : window->Image4)->Canvas();
+    QRegion reported;
+    canvas.OnChange(
+        [&](const Rect &r) { reported += QRect(r.Left, r.Top, r.Width(), r.Height()); });
+    Press(window.get(), presses); // a press draws the bar itself
+    if (!bar)
+        draw();
+    const TPoint start = bar ? TPoint{145, 10} : TPoint{52, 36};
+    QRegion segments;
+    for (const int end : {before, after}) {
+        const Rect box = LineBounds(start, {end, start.y}, 2);
+        segments += QRect(box.Left, box.Top, box.Width(), box.Height());
+    }
+    if (before == after)
+        QVERIFY(reported.isEmpty());
+    else
+        QVERIFY(!reported.isEmpty() && (reported - segments).isEmpty());
+    if (bar)
+        QCOMPARE(Picture(canvas), Bar(after));
+    else
+        QCOMPARE(Picture(canvas), Panel(78, after, 36));
 }
 
 UMBRETT_TEST_MAIN(PanelTest)

@@ -1,4 +1,5 @@
 // A long run of the real window: 200,000 ticks with the buttons pressed at random, E swept wide.
+#include "SoakPresses.h"
 #include "TestMain.h"
 #include "app/TForm1.h"
 #include "model/Electron.h"
@@ -30,7 +31,7 @@ namespace {
 
 constexpr int Ticks = 200000;
 constexpr int SettlingTicks = 1000; // caches of Qt and the allocator fill up within these
-constexpr double FieldLimit = 40;   // E is swept out to -40 and +40 and back [px per tick]
+constexpr double FieldLimit = SoakPresses::FieldLimit; // E is swept out to -40 and +40 and back
 
 // Under ASan freed blocks wait in its quarantine, so resident memory grows by design; there the
 // measure is ASan's count of live heap bytes, which grows only when something is kept.
@@ -243,8 +244,7 @@ void SoakTest::twoHundredThousandTicks()
     Form1->setVisible(shown);
     QCoreApplication::processEvents();
 
-    std::minstd_rand presses(20240615); // the test's own, apart from the program's generator
-    int sweep = -1;                     // the way the next field presses go
+    SoakPresses presses;
     double lowest = E, highest = E;
     bool backFromTheTop = false; // E came down to 0 after reaching +40
     long long settled = 0;
@@ -252,27 +252,10 @@ void SoakTest::twoHundredThousandTicks()
     const Watchdog watchdog(tick);
 
     for (int t = 0; t < Ticks; ++t) {
-        const unsigned draw = presses() % 1000;
-        bool started = false;
-        if (draw < 10) { // a field button about every 100 ticks, mostly along the sweep
-            const unsigned which = presses() % 100;
-            if (which == 0)
-                Form1->Button4->click(); // "0"
-            else if ((which <= 85) == (sweep < 0))
-                Form1->Button2->click(); // "-"
-            else
-                Form1->Button3->click(); // "+"
-            if (E <= -FieldLimit)
-                sweep = 1;
-            else if (E >= FieldLimit)
-                sweep = -1;
-            backFromTheTop = backFromTheTop || (highest >= FieldLimit && E <= 0);
-            lowest = std::min(lowest, double(E));
-            highest = std::max(highest, double(E));
-        } else if (draw == 10) { // Start about every 1000 ticks
-            Form1->Button1->click();
-            started = true;
-        }
+        const bool started = presses.BeforeTick();
+        backFromTheTop = backFromTheTop || (highest >= FieldLimit && E <= 0);
+        lowest = std::min(lowest, double(E));
+        highest = std::max(highest, double(E));
 
         tick = t;
         Form1->Timer1Timer(Form1->Timer1);

@@ -1,5 +1,6 @@
 // Exact pixels of the drawing surface: fills, ellipses, Bresenham lines, pens and clipping.
 #include "Pictures.h"
+#include "PixelRules.h"
 #include "TestMain.h"
 
 #include <climits>
@@ -20,10 +21,14 @@ private slots:
     void emptyEllipseDrawsNothing();
     void clippedEllipseKeepsItsPixels();
     void ellipseFollowsItsRuleInEveryBox();
+    void tallEllipseFollowsItsRule_data();
+    void tallEllipseFollowsItsRule();
     void line_data();
     void line();
     void lineMovesTheCurrentPoint();
     void lineFarOffTheSurfaceEnds();
+    void straightLinesFollowTheRule();
+    void stampChangesWithEveryPaintingOperation();
     void changesAreReportedClipped();
 };
 
@@ -172,65 +177,77 @@ void SurfaceTest::clippedEllipseKeepsItsPixels()
 
 namespace {
 
-// The ellipse's rule pixel by pixel, as plainly as it is stated: inside, and outline or fill.
-struct EllipseRule
+// The first pixel of the surface that is not as the rule gives it, or an empty string.
+QString Mismatch(const Surface &surface, const EllipseRule &rule)
 {
-    int l, t, r, b, w;
-
-    bool Inside(int i, int j) const
-    {
-        if (i < l || i >= r || j < t || j >= b)
-            return false;
-        const double cx = double(l + r) / 2, cy = double(t + b) / 2;
-        const double a = double(r - l) / 2, bb = double(b - t) / 2;
-        const double u = (double(i) + 0.5 - cx) / a;
-        const double v = (double(j) + 0.5 - cy) / bb;
-        return u * u + v * v <= 1;
-    }
-
-    bool Outline(int i, int j) const
-    {
-        for (int k = 1; k <= w; ++k)
-            if (!Inside(i - k, j) || !Inside(i + k, j) || !Inside(i, j - k) || !Inside(i, j + k))
-                return true;
-        return false;
-    }
-};
+    for (int j = 0; j < surface.Height(); ++j)
+        for (int i = 0; i < surface.Width(); ++i) {
+            const TColor expected = !rule.Inside(i, j)   ? clWhite
+                                    : rule.Outline(i, j) ? clBlack
+                                                         : clRed;
+            if (surface.Pixel(i, j) != expected)
+                return QString("box %1 by %2 at (%3, %4), pen %5: pixel (%6, %7) is %8")
+                    .arg(rule.r - rule.l)
+                    .arg(rule.b - rule.t)
+                    .arg(rule.l)
+                    .arg(rule.t)
+                    .arg(rule.w)
+                    .arg(i)
+                    .arg(j)
+                    .arg(surface.Pixel(i, j), 6, 16, QChar('0'));
+        }
+    return {};
+}
 
 } // namespace
 
 void SurfaceTest::ellipseFollowsItsRuleInEveryBox()
 {
-    // Every box up to 23 by 23, whole or cut by an edge, with pens 1 to 3, pixel for pixel.
-    for (int w = 1; w <= 3; ++w)
-        for (int width = 0; width <= 23; ++width)
-            for (int height = 0; height <= 23; ++height)
-                for (const QPoint at :
-                     {QPoint(3, 2), QPoint(-7, 5), QPoint(14, -9), QPoint(9, 4)}) {
-                    Surface surface(30, 24);
+    // Every box up to 23 by 23, whole or cut by an edge, with pens 1 to 3, pixel for pixel. The
+    // surface keeps the rows of a shape once worked out: the first place draws from new rows, the
+    // others from kept ones, the three pens of a size are kept side by side, and the next size
+    // takes the places of older ones.
+    Surface surface(30, 24);
+    surface.Pen.Color = clBlack;
+    for (int width = 0; width <= 23; ++width)
+        for (int height = 0; height <= 23; ++height)
+            for (const QPoint at : {QPoint(3, 2), QPoint(-7, 5), QPoint(14, -9), QPoint(9, 4)})
+                for (int w = 1; w <= 3; ++w) {
+                    surface.Brush.Color = clWhite;
+                    surface.FillRect(0, 0, 30, 24);
                     surface.Pen.Width = w;
-                    surface.Pen.Color = clBlack;
                     surface.Brush.Color = clRed;
                     surface.Ellipse(at.x(), at.y(), at.x() + width, at.y() + height);
-                    const EllipseRule rule{at.x(), at.y(), at.x() + width, at.y() + height, w};
-                    for (int j = 0; j < surface.Height(); ++j)
-                        for (int i = 0; i < surface.Width(); ++i) {
-                            const TColor expected = !rule.Inside(i, j)   ? clWhite
-                                                    : rule.Outline(i, j) ? clBlack
-                                                                         : clRed;
-                            if (surface.Pixel(i, j) != expected)
-                                QFAIL(qPrintable(QString("box %1 by %2 at (%3, %4), pen %5: "
-                                                         "pixel (%6, %7) is %8")
-                                                     .arg(width)
-                                                     .arg(height)
-                                                     .arg(at.x())
-                                                     .arg(at.y())
-                                                     .arg(w)
-                                                     .arg(i)
-                                                     .arg(j)
-                                                     .arg(surface.Pixel(i, j), 6, 16, QChar('0'))));
-                        }
+                    const QString mismatch =
+                        Mismatch(surface, {at.x(), at.y(), at.x() + width, at.y() + height, w});
+                    if (!mismatch.isEmpty())
+                        QFAIL(qPrintable(mismatch));
                 }
+}
+
+void SurfaceTest::tallEllipseFollowsItsRule_data()
+{
+    QTest::addColumn<QRect>("box"); // left, top, right, bottom
+    QTest::addColumn<int>("penWidth");
+    // Taller than the shapes whose rows are kept: only the visible rows are worked out.
+    QTest::newRow("300 by 280, cut on every side, pen 1") << QRect(-90, -100, 210, 180) << 1;
+    QTest::newRow("300 by 280, cut on every side, pen 2") << QRect(-90, -100, 210, 180) << 2;
+    QTest::newRow("41 by 900, top and bottom cut, pen 3") << QRect(40, -400, 81, 500) << 3;
+    QTest::newRow("1 by 500, a single column") << QRect(7, -200, 8, 300) << 1;
+}
+
+void SurfaceTest::tallEllipseFollowsItsRule()
+{
+    QFETCH(QRect, box);
+    QFETCH(int, penWidth);
+    Surface surface(120, 100);
+    surface.Pen.Width = penWidth;
+    surface.Pen.Color = clBlack;
+    surface.Brush.Color = clRed;
+    surface.Ellipse(box.x(), box.y(), box.width(), box.height());
+    const QString mismatch =
+        Mismatch(surface, {box.x(), box.y(), box.width(), box.height(), penWidth});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void SurfaceTest::line_data()
@@ -317,6 +334,77 @@ void SurfaceTest::lineFarOffTheSurfaceEnds()
     surface.MoveTo(4, 0);
     surface.LineTo(INT_MIN, 0);
     QCOMPARE(Painted(surface), QStringList({"#####.....", "##########", "....######"}));
+}
+
+void SurfaceTest::straightLinesFollowTheRule()
+{
+    // Horizontal and vertical segments are filled as one rectangle: the same pixels as the path
+    // walked point by point, for every pen, length and direction, on and off the edges, and the
+    // rectangle reported is the box of what was painted.
+    for (int w = 1; w <= 4; ++w)
+        for (int length = -7; length <= 7; ++length)
+            for (const bool horizontal : {true, false})
+                for (const QPoint from : {QPoint(4, 3), QPoint(0, 0), QPoint(-2, 9), QPoint(11, -1),
+                                          QPoint(5, -2), QPoint(12, 9)}) {
+                    const QPoint to = from + (horizontal ? QPoint(length, 0) : QPoint(0, length));
+                    Surface surface(12, 10);
+                    RuleCanvas rules(12, 10);
+                    QRect reported;
+                    surface.OnChange([&](const Rect &r) {
+                        reported |= QRect(r.Left, r.Top, r.Width(), r.Height());
+                    });
+                    surface.Pen.Width = rules.Pen.Width = w;
+                    surface.Pen.Color = rules.Pen.Color = clBlue;
+                    surface.MoveTo(from.x(), from.y());
+                    rules.MoveTo(from.x(), from.y());
+                    surface.LineTo(to.x(), to.y());
+                    rules.LineTo(to.x(), to.y());
+                    const QString what = QString("pen %1 from (%2, %3) to (%4, %5)")
+                                             .arg(w)
+                                             .arg(from.x())
+                                             .arg(from.y())
+                                             .arg(to.x())
+                                             .arg(to.y());
+                    QRect painted;
+                    const Rect bounds = LineBounds({from.x(), from.y()}, {to.x(), to.y()}, w);
+                    for (int y = 0; y < 10; ++y)
+                        for (int x = 0; x < 12; ++x) {
+                            const TColor expected = rules.Bits()[y * 12 + x] & 0xFFFFFFu;
+                            QVERIFY2(surface.Pixel(x, y) == expected, qPrintable(what));
+                            if (expected != clWhite) {
+                                painted |= QRect(x, y, 1, 1);
+                                QVERIFY2(x >= bounds.Left && x < bounds.Right && y >= bounds.Top &&
+                                             y < bounds.Bottom,
+                                         qPrintable(what + ": outside LineBounds"));
+                            }
+                        }
+                    QVERIFY2(reported == painted, qPrintable(what));
+                }
+}
+
+void SurfaceTest::stampChangesWithEveryPaintingOperation()
+{
+    Surface a(10, 10), b(10, 10);
+    QVERIFY(a.Stamp() != b.Stamp());
+    unsigned long long last = a.Stamp();
+    const auto changed = [&] {
+        const bool differs = a.Stamp() != last && a.Stamp() != b.Stamp();
+        last = a.Stamp();
+        return differs;
+    };
+    a.MoveTo(2, 2);
+    QVERIFY(!changed()); // the current point is no pixel
+    a.LineTo(5, 2);
+    QVERIFY(changed());
+    a.LineTo(5, 2); // paints nothing with a pen of width 1, and still counts
+    QVERIFY(changed());
+    a.FillRect(20, 20, 30, 30); // off the surface
+    QVERIFY(changed());
+    a.Ellipse(1, 1, 6, 6);
+    QVERIFY(changed());
+    a.Pen.Color = clRed;
+    a.Brush.Color = clBlue;
+    QVERIFY(!changed()); // settings are no pixels either
 }
 
 void SurfaceTest::changesAreReportedClipped()

@@ -7,6 +7,7 @@
 #include "model/Band.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -59,6 +60,13 @@ public:
         return false;
     }
 };
+
+// The face a widget asks for: the layout's family where it is installed under that name, else
+// its stand-in.
+QString FaceFor(const QString &family)
+{
+    return QFontDatabase::families().contains(family) ? family : QStringLiteral("Liberation Serif");
+}
 
 long long Area(const QRegion &region)
 {
@@ -116,10 +124,10 @@ void WindowTest::windowSettings()
     QCOMPARE(window->windowTitle(), QString("Umbrett1.0"));
     QCOMPARE(window->pos(), QPoint(40, 43));
     QCOMPARE(window->size(), QSize(789, 537)); // no frame here: the client area, menu included
-    QCOMPARE(window->font().family(), QString("Serifa Th BT"));
+    QCOMPARE(window->font().family(), FaceFor("Serifa Th BT"));
     QCOMPARE(window->font().pixelSize(), 11);
     QVERIFY(!window->font().bold() && !window->font().italic());
-    QVERIFY(window->MainMenu1->font().family() != "Serifa Th BT"); // the desktop's menu font
+    QVERIFY(window->MainMenu1->font().family() != window->font().family()); // the desktop's
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(Form1, window.get());
@@ -131,7 +139,7 @@ void WindowTest::components_data()
     QTest::addColumn<QRect>("geometry"); // an empty size: the label takes the size of its text
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("hint");
-    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("family"); // as the layout names it
     QTest::addColumn<int>("pixels");
     QTest::newRow("Image1") << "Image1" << QRect(10, 86, 600, 350) << ""
                             << ""
@@ -190,7 +198,7 @@ void WindowTest::components()
         QCOMPARE(button->text(), text);
     QCOMPARE(widget->toolTip(), hint);
     if (!family.isEmpty()) {
-        QCOMPARE(widget->font().family(), family);
+        QCOMPARE(widget->font().family(), FaceFor(family));
         QCOMPARE(widget->font().pixelSize(), pixels);
         QVERIFY(!widget->font().bold() && !widget->font().italic());
     }
@@ -279,13 +287,31 @@ void WindowTest::aTickRepaintsOnlySmallAreas()
     for (QWidget *w : window->findChildren<QWidget *>())
         w->installEventFilter(&recorder);
     window->installEventFilter(&recorder);
+    const auto meanEnd = [] {
+        return TPoint{Truncate(MeanVx * 5 + 52), Truncate(36 - MeanVy * 5)};
+    };
+    const TPoint before = meanEnd();
     window->Timer1Timer(nullptr);
+    const TPoint after = meanEnd();
     QTRY_VERIFY(recorder.regions.count(window->Image1) == 1);
     QTest::qWait(50);
 
     // Per electron an erase square, at most one ion and a glyph: 15 x (100 + 400 + 100) pixels.
     QVERIFY(Area(recorder.regions[window->Image1]) <= 15 * 600);
-    QVERIFY(recorder.regions[window->Image3].boundingRect() == QRect(0, 0, 113, 79));
+    // The mean panel: at most its last and its new segment, nothing when they are the same; the
+    // drift panel: nothing, as E has not changed.
+    QRegion segments;
+    for (const TPoint end : {before, after}) {
+        const Rect box = LineBounds({52, 36}, end, 2).Intersected({0, 0, 113, 79});
+        segments += QRect(box.Left, box.Top, box.Width(), box.Height());
+    }
+    if (before.x == after.x && before.y == after.y) {
+        QVERIFY(!recorder.regions.count(window->Image3));
+    } else {
+        QVERIFY(recorder.regions.count(window->Image3));
+        QVERIFY((recorder.regions[window->Image3] - segments).isEmpty());
+    }
+    QVERIFY(!recorder.regions.count(window->Image4));
     for (QWidget *w :
          {static_cast<QWidget *>(window->Button1), (QWidget *)window->Button2,
           (QWidget *)window->Label1, (QWidget *)window->Label2, (QWidget *)window->Image2})

@@ -1,7 +1,6 @@
-// Layout fonts: point sizes at 96 px/inch become pixel sizes, and missing faces get substitutes.
+// Layout fonts: point sizes at 96 px/inch become pixel sizes, and missing faces get stand-ins.
 #pragma once
 
 class QWidget;
 
-void InstallFontSubstitutes();
 void UsePixelFonts(QWidget *root);

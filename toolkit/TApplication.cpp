@@ -1,15 +1,18 @@
 // TApplication: a thin layer over QApplication.
 #include "toolkit/TApplication.h"
 
-#include "toolkit/Fonts.h"
 #include "toolkit/HelpLookup.h"
 #include "toolkit/HelpViewer.h"
 #include "toolkit/Translations.h"
 
+#include "app/umbrett.xpm"
+
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QWidget>
 
 #include <cstdio>
@@ -58,9 +61,9 @@ void TApplication::Initialize(int & /*argc*/, char **argv)
         qt_ = new ReportingApplication(count, name);
     }
     InstallTranslations(QLocale::system().uiLanguages(), HelpFolders());
-    InstallFontSubstitutes();
-    // The program's icon, linked in from app/umbrett.xpm, for every window it opens.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/umbrett.xpm")));
+    // The program's icon for every window it opens, read from the XPM text compiled in: through a
+    // file Qt would first look for image format plug-ins.
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(umbrett))));
     QGuiApplication::setDesktopFileName(QStringLiteral("umbrett")); // its menu entry
 }
 

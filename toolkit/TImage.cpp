@@ -2,19 +2,16 @@
 #include "toolkit/TImage.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QEvent>
-#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
-// Pixels a merged rectangle may add to the two it replaces: copying a thousand pixels more costs
-// less than one more rectangle through Qt's dirty region, painter and X server. [px]
-constexpr long long MergeSlack = 1024;
-
-const QEvent::Type HandOver = QEvent::Type(QEvent::registerEventType());
+// What setting a rectangle of clip costs, in pixels copied within a clip region. [px]
+constexpr long long ClipCost = 300;
 
 long long Area(const QRect &r)
 {
@@ -45,6 +42,9 @@ Surface &TImage::Canvas()
 {
     if (!canvas_) {
         canvas_ = std::make_unique<Surface>(width() / scale_, height() / scale_);
+        // The surface's pixels never move: one image over them serves every paint event.
+        shown_ = QImage(reinterpret_cast<const uchar *>(canvas_->Bits()), canvas_->Width(),
+                        canvas_->Height(), canvas_->Width() * 4, QImage::Format_RGB32);
         canvas_->OnChange([this](const Rect &r) {
             Changed(
                 QRect(r.Left * scale_, r.Top * scale_, r.Width() * scale_, r.Height() * scale_));
@@ -65,48 +65,84 @@ void TImage::Changed(const QRect &area)
 {
     if (!isVisible())
         return; // showing paints the whole widget
-    if (!handOverPosted_) {
-        // The first change goes to Qt at once, so that the repaint is asked for in this turn of
-        // the message loop; the rest follow merged once the handler has returned, and reach Qt
-        // before that repaint, which Qt posts with low priority.
+    if (!repaintAsked_) {
+        // The first change goes to Qt at once, so that the window's repaint is asked for in this
+        // turn of the message loop; the rest follow when that repaint begins.
+        if (!watching_) {
+            window()->installEventFilter(this);
+            watching_ = true;
+        }
         update(area);
-        handOverPosted_ = true;
-        QCoreApplication::postEvent(this, new QEvent(HandOver));
-        return;
+        repaintAsked_ = true;
     }
-    // A tick draws many small shapes close together (an erase square, an ion, a glyph): Qt gets
-    // them as a few larger rectangles.
-    const QRect merged = pending_ | area;
-    if (Area(merged) > Area(pending_) + Area(area) + MergeSlack) {
-        update(pending_);
-        pending_ = area;
-    } else {
-        pending_ = merged;
-    }
+    pending_.Add(area);
 }
 
-void TImage::customEvent(QEvent *event)
+void TImage::HandOver()
 {
-    if (event->type() != HandOver)
-        return QWidget::customEvent(event);
-    handOverPosted_ = false;
-    update(pending_);
-    pending_ = QRect();
+    pending_.Settle();
+    handedRegion_ = pending_.Region();
+    if (!pending_.Empty())
+        update(handedRegion_);
+    std::swap(handed_, pending_);
+    pending_.Clear();
+    repaintAsked_ = false;
+}
+
+bool TImage::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window repaints everything that is dirty once it handles this event.
+    if (event->type() == QEvent::UpdateRequest && repaintAsked_ && watched == window())
+        HandOver();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TImage::paintEvent(QPaintEvent *event)
 {
     if (!canvas_)
         return;
-    const QImage image(reinterpret_cast<const uchar *>(canvas_->Bits()), canvas_->Width(),
-                       canvas_->Height(), canvas_->Width() * 4, QImage::Format_RGB32);
+    if (repaintAsked_)
+        HandOver(); // this repaint came by another way (an expose): the rest go to the next
     QPainter painter(this);
-    for (const QRect &area : event->region()) {
+    const QRegion &region = event->region();
+    if (scale_ != 1) {
+        PaintScaled(painter, region);
+        handed_.Clear();
+        return;
+    }
+    const QRect box = region.boundingRect() & shown_.rect();
+    // Within a region Qt copies pixel by pixel, within a plain rectangle of clip line by line, but
+    // setting such a clip costs as much as some 300 pixels copied within the region: a small box
+    // goes as one copy, clipped to the region by Qt, a spread-out region a rectangle at a time.
+    if (region.rectCount() == 1 || Area(box) <= ClipCost * region.rectCount()) {
+        if (!box.isEmpty())
+            painter.drawImage(box, shown_, box);
+        return;
+    }
+    // The region of the last hand-over: its rectangles are fewer than Qt's bands of it, and
+    // where two overlap they copy the same pixels.
+    const bool handed = !handed_.Empty() && region == handedRegion_;
+    for (const QRect *r = handed ? handed_.begin() : region.begin(),
+                     *end = handed ? handed_.end() : region.end();
+         r != end; ++r) {
+        const QRect shown = *r & shown_.rect();
+        if (!shown.isEmpty()) {
+            painter.setClipRect(shown);
+            painter.drawImage(shown, shown_, shown);
+        }
+    }
+    handed_.Clear();
+}
+
+void TImage::PaintScaled(QPainter &painter, const QRegion &region) const
+{
+    for (const QRect &area : region) {
         // The surface pixels under the area, each drawn as a whole block; no smoothing is on.
         const QRect shown = QRect(QPoint(area.left() / scale_, area.top() / scale_),
                                   QPoint(area.right() / scale_, area.bottom() / scale_)) &
-                            image.rect();
+                            shown_.rect();
         if (!shown.isEmpty())
-            painter.drawImage(QRect(shown.topLeft() * scale_, shown.size() * scale_), image, shown);
+            painter.drawImage(QRect(shown.topLeft() * scale_, shown.size() * scale_), shown_,
+                              shown);
     }
 }

@@ -2,8 +2,12 @@
 #pragma once
 
 #include "gfx/Surface.h"
+#include "toolkit/DirtyRects.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -30,13 +34,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void customEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Changed(const QRect &area);
+    void HandOver(); // the pending rectangles to Qt
+    void PaintScaled(QPainter &painter, const QRegion &region) const;
 
     std::unique_ptr<Surface> canvas_;
     int scale_ = 1;
-    QRect pending_; // changed, not yet handed to Qt
-    bool handOverPosted_ = false;
+    QImage shown_;       // the surface's pixels, not a copy
+    DirtyRects pending_; // changed, not yet handed to Qt
+    DirtyRects handed_;  // handed over for the next repaint, and their region
+    QRegion handedRegion_;
+    bool repaintAsked_ = false; // a change went to Qt since the window last began to repaint
+    bool watching_ = false;     // the window's events pass this widget's filter
 };

@@ -1,0 +1,14 @@
+# The program's core, compiled unchanged into both editions: the desktop's CMakeLists.txt and the
+# web edition's web/CMakeLists.txt take their shared sources from here, relative to this folder.
+set(UMBRETT_SHARED_SOURCES
+  gfx/Color.h gfx/Rect.h gfx/Surface.h gfx/Surface.cpp gfx/Ellipse.cpp gfx/Line.cpp
+  model/Constants.h model/ExternalField.h model/ExternalField.cpp
+  model/Truncate.h model/Truncate.cpp model/Random.h model/Random.cpp
+  model/Band.h model/Band.cpp model/Direction.h model/Ion.h model/Ion.cpp
+  model/Electron.h model/Electron.cpp model/ElectronMove.cpp model/Tables.cpp
+  model/Placement.h model/Placement.cpp
+  panel/Segment.h panel/Segment.cpp panel/FieldBar.h panel/FieldBar.cpp panel/FieldButtons.cpp
+  panel/MeanVelocity.h panel/MeanVelocity.cpp panel/VelocityPanels.h panel/VelocityPanels.cpp
+  app/TForm1.h app/SetUp.h app/SetUp.cpp app/Tick.cpp app/StartCommand.cpp app/HelpCommands.cpp
+  app/Classroom.h app/Classroom.cpp)
+list(TRANSFORM UMBRETT_SHARED_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
