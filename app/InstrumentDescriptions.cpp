@@ -7,6 +7,7 @@
 #include "panel/MeanVelocity.h"
 #include "toolkit/Translations.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocale>
@@ -49,10 +50,40 @@ int ElectronsInView()
     return count;
 }
 
+bool MotionDescribed = false; // since a screen reader began to listen
+bool Active = false;          // a screen reader listens, as the platform last said
+
+// Nobody reads the descriptions until a screen reader listens: until then nothing is written, and
+// once one begins to, everything is described at once.
+class Listener : public QAccessible::ActivationObserver
+{
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        Active = active;
+        MotionDescribed = false;
+        if (active && Form1) {
+            DescribeField(*Form1);
+            DescribeMotion(*Form1);
+        }
+    }
+};
+
+bool Listening()
+{
+    static Listener listener;
+    static const bool installed =
+        (QAccessible::installActivationObserver(&listener), Active = QAccessible::isActive(), true);
+    Q_UNUSED(installed);
+    return Active;
+}
+
 } // namespace
 
 void DescribeField(TForm1 &form)
 {
+    if (!Listening())
+        return;
     const QString text =
         QCoreApplication::translate("Instruments", "E = %1").arg(Number(double(E), 2));
     Describe(form.Image2, text);
@@ -62,10 +93,9 @@ void DescribeField(TForm1 &form)
 void DescribeMotion(TForm1 &form, qint64 nowMs)
 {
     static qint64 last = 0;
-    static bool described = false;
-    if (described && nowMs - last < MotionInterval && nowMs >= last)
+    if (!Listening() || (MotionDescribed && nowMs - last < MotionInterval && nowMs >= last))
         return;
-    described = true;
+    MotionDescribed = true;
     last = nowMs;
     Describe(form.Image3, QCoreApplication::translate("Instruments", "vx = %1; vy = %2")
                               .arg(Number(double(MeanVx), 1), Number(double(MeanVy), 1)));

@@ -5,6 +5,9 @@
 
 class TForm1;
 
+// Only while a screen reader listens (QAccessible::isActive): until then they cost nothing, and
+// as one begins to listen every image is described at once.
+
 // The bar and the drift panel: the current E, as "E = 3,01". After every change of E.
 void DescribeField(TForm1 &form);
 

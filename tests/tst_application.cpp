@@ -1,6 +1,8 @@
 // The application object: reports of exceptions, and a window that fails to be created.
 #include "TestMain.h"
 
+#include "toolkit/XpmIcon.h"
+
 #include <QMessageBox>
 #include <QTimer>
 
@@ -45,6 +47,8 @@ private slots:
     void aFailingTickDoesNotStackBoxes();
     void showExceptionShowsTheMessage();
     void failedCreationLeavesTheReferenceEmpty();
+    void xpmIconIsReadAsQtReadsIt_data();
+    void xpmIconIsReadAsQtReadsIt();
 };
 
 void ApplicationTest::handlerExceptionIsReportedAndTheLoopGoesOn_data()
@@ -124,6 +128,35 @@ void ApplicationTest::failedCreationLeavesTheReferenceEmpty()
     }
     QCOMPARE(reference, nullptr);
     QCOMPARE(Application->MainForm, mainForm);
+}
+
+void ApplicationTest::xpmIconIsReadAsQtReadsIt_data()
+{
+    QTest::addColumn<QStringList>("xpm");
+    QTest::addColumn<bool>("read"); // else refused with a null image
+    QTest::newRow("two colours and none")
+        << QStringList{"3 2 3 1", "a c #FF0000", ". c None", "b c #0000ff", "a.b", "bba"} << true;
+    QTest::newRow("two characters a pixel")
+        << QStringList{"1 1 1 2", "aa c #FF0000", "aa"} << false;
+    QTest::newRow("a pixel of no colour") << QStringList{"2 1 1 1", "a c #FF0000", "ax"} << false;
+    QTest::newRow("a colour by name") << QStringList{"1 1 1 1", "a c red", "a"} << false;
+    QTest::newRow("no header") << QStringList{"icon"} << false;
+}
+
+void ApplicationTest::xpmIconIsReadAsQtReadsIt()
+{
+    QFETCH(QStringList, xpm);
+    QFETCH(bool, read);
+    QList<QByteArray> bytes;
+    std::vector<const char *> lines;
+    for (const QString &line : xpm)
+        bytes << line.toLatin1();
+    for (const QByteArray &line : bytes)
+        lines.push_back(line.constData());
+    const QImage ours = XpmIcon(lines.data());
+    QCOMPARE(!ours.isNull(), read);
+    if (read) // as Qt's own reader gives it
+        QCOMPARE(ours, QImage(lines.data()).convertToFormat(QImage::Format_ARGB32));
 }
 
 UMBRETT_TEST_MAIN(ApplicationTest)

@@ -26,6 +26,7 @@ private slots:
     void keysPressTheFocusedButton();
     void buttonsAndImagesHaveRussianAccessibleNames_data();
     void buttonsAndImagesHaveRussianAccessibleNames();
+    void imagesAreDescribedOnceAScreenReaderListens();
     void fieldButtonsTellTheNewE_data();
     void fieldButtonsTellTheNewE();
     void ticksTellTheMotion_data();
@@ -49,6 +50,7 @@ private:
 
 void DesktopTest::initTestCase()
 {
+    QVERIFY(!QAccessible::isActive());
     Application->CreateForm(Form1);
     Form1->Timer1->stop(); // a tick would redraw the mean-velocity panel under the test
     Form1->show();
@@ -185,6 +187,20 @@ void DesktopTest::buttonsAndImagesHaveRussianAccessibleNames()
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(Component(component));
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void DesktopTest::imagesAreDescribedOnceAScreenReaderListens()
+{
+    // Nothing is described while nobody listens; a screen reader that begins to hears it all.
+    E = 3.01f;
+    QTest::mouseClick(Component("Button4"), Qt::LeftButton); // E = 0, told to no one
+    for (const QString image : {"Image1", "Image2", "Image3", "Image4"})
+        QCOMPARE(Description(image), QString());
+    QAccessible::setActive(true);
+    QCOMPARE(Description("Image2"), QString("E = 0"));
+    QCOMPARE(Description("Image4"), QString("E = 0"));
+    QVERIFY(Description("Image3").startsWith("vx = "));
+    QVERIFY(Description("Image1").startsWith("Электронов в поле: "));
 }
 
 void DesktopTest::fieldButtonsTellTheNewE_data()

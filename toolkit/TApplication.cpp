@@ -4,6 +4,7 @@
 #include "toolkit/HelpLookup.h"
 #include "toolkit/HelpViewer.h"
 #include "toolkit/Translations.h"
+#include "toolkit/XpmIcon.h"
 
 #include "app/umbrett.xpm"
 
@@ -61,9 +62,9 @@ void TApplication::Initialize(int & /*argc*/, char **argv)
         qt_ = new ReportingApplication(count, name);
     }
     InstallTranslations(QLocale::system().uiLanguages(), HelpFolders());
-    // The program's icon for every window it opens, read from the XPM text compiled in: through a
-    // file Qt would first look for image format plug-ins.
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(umbrett))));
+    // The program's icon for every window it opens, from the XPM text compiled in: through a file
+    // Qt would first look for image format plug-ins, and its reader parses any form of XPM.
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(XpmIcon(umbrett))));
     QGuiApplication::setDesktopFileName(QStringLiteral("umbrett")); // its menu entry
 }
 

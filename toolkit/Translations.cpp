@@ -67,7 +67,7 @@ QLocale InstallTranslations(const QStringList &uiLanguages, const QStringList &f
     // The user asked for no language the program has: Qt's texts go by the user's list.
     Remove(QtTexts);
     for (const QString &name : uiLanguages)
-        if (InstallQtTranslations(QLocale(name)))
+        if (QLocale(name).language() != QLocale::C && InstallQtTranslations(QLocale(name)))
             break;
     return Chosen;
 }
