@@ -33,7 +33,8 @@ QString HelpFileNotFound(const QString &name, const QStringList &folders)
     QStringList shown;
     for (const QString &folder : folders)
         shown << QStringLiteral("«%1»").arg(QDir::toNativeSeparators(folder));
-    return QStringLiteral("Файл справки «%1» не найден. Он ищется в папке программы и в папке "
-                          "её данных: %2.")
+    return QCoreApplication::translate("HelpLookup",
+                                       "Файл справки «%1» не найден. Он ищется в папке программы "
+                                       "и в папке её данных: %2.")
         .arg(name, shown.join(QStringLiteral(", ")));
 }

@@ -67,8 +67,7 @@ void TApplication::Run()
 
 void TApplication::Finalize()
 {
-    delete help_;
-    help_ = nullptr;
+    delete help_.data();
     delete MainForm;
     MainForm = nullptr;
     if (clearMainForm_)

@@ -3,6 +3,7 @@
 
 #include "toolkit/Exception.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -51,7 +52,7 @@ public:
 
 private:
     QApplication *qt_ = nullptr;
-    HelpViewer *help_ = nullptr; // created by the first jump, reused by every other
+    QPointer<HelpViewer> help_; // created by the first jump, reused by every other
     std::function<void()> clearMainForm_;
     bool reporting_ = false;
 };
