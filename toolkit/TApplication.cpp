@@ -1,6 +1,7 @@
 // TApplication: a thin layer over QApplication.
 #include "toolkit/TApplication.h"
 
+#include "toolkit/DisplayGuard.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/HelpLookup.h"
 #include "toolkit/HelpViewer.h"
@@ -48,6 +49,7 @@ void TApplication::Initialize(int &argc, char **argv)
         // Whole device pixels per layout pixel, so that a surface pixel shows as an exact block.
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        const DisplayGuard noDisplayNoCore;
         qt_ = new ReportingApplication(argc, argv);
     }
     InstallFontSubstitutes();
