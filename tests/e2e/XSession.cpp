@@ -254,6 +254,9 @@ Program::Program(const QString &path, const XServer &server, const QStringList &
     if (pid_ == 0) {
         setenv("DISPLAY", server.Name().toLatin1().constData(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // No session bus: without one, libdbus would start dbus-launch and a dbus-daemon for the
+        // private X server, and they would outlive the test.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         for (const QString &assignment : environment) {
             const int equals = assignment.indexOf('=');
             setenv(assignment.left(equals).toLocal8Bit().constData(),

@@ -49,7 +49,7 @@ private:
     Display *display_ = nullptr;
 };
 
-// A program started on a given X server, killed if it outlives the test.
+// A program started on a given X server, with no session bus, killed if it outlives the test.
 class Program
 {
 public:
@@ -59,6 +59,7 @@ public:
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
 
+    pid_t Pid() const { return pid_; }
     bool Running();
     // The exit code, or -1 if it had not ended within timeoutMs, or -2 if a signal ended it.
     int Wait(int timeoutMs);
