@@ -334,12 +334,13 @@ MainWindowOnScreen LocateMainWindow(const XServer &server, Window window)
     return found;
 }
 
-QString ProgramOnScreen::Start(const QString &path, const QStringList &arguments)
+QString ProgramOnScreen::Start(const QString &path, const QStringList &arguments,
+                               const QStringList &environment)
 {
     server = std::make_unique<XServer>();
     if (!server->Ok())
         return "Xvfb did not start";
-    program = std::make_unique<Program>(path, *server, arguments);
+    program = std::make_unique<Program>(path, *server, arguments, environment);
     window = server->FindWindow("Umbrett1.0");
     if (!window)
         return "no window \"Umbrett1.0\"; seen: " + server->WindowTitles().join(", ");

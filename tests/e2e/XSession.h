@@ -100,7 +100,8 @@ struct ProgramOnScreen
     MainWindowOnScreen screen;
 
     // Empty once the main window is up and located, or what went wrong.
-    QString Start(const QString &path, const QStringList &arguments = {});
+    QString Start(const QString &path, const QStringList &arguments = {},
+                  const QStringList &environment = {});
     void Stop(); // the program, then its server
 
     QImage Shot(const QRect &area) const
