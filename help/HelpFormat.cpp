@@ -91,6 +91,33 @@ bool IsBlankLine(std::string_view line)
     return Trimmed(line).empty();
 }
 
+// The length of the list marker at line[at] ("-", "+" or "*", or up to nine digits and "." or
+// ")", then a space, a tab or the line's end), or 0.
+std::size_t ListMarkerAt(std::string_view line, std::size_t at)
+{
+    const auto endsMarker = [&](std::size_t next) {
+        return next == line.size() || IsBlank(line[next]);
+    };
+    if ((line[at] == '-' || line[at] == '+' || line[at] == '*') && endsMarker(at + 1))
+        return 1;
+    std::size_t digits = at;
+    while (digits < line.size() && digits - at < 9 && line[digits] >= '0' && line[digits] <= '9')
+        ++digits;
+    if (digits > at && digits < line.size() && (line[digits] == '.' || line[digits] == ')') &&
+        endsMarker(digits + 1))
+        return digits + 1 - at;
+    return 0;
+}
+
+// A list item or a heading: where the document begins a block of its own.
+bool StartsBlock(std::string_view line)
+{
+    std::size_t at = 0;
+    while (at < line.size() && IsBlank(line[at]))
+        ++at;
+    return at < line.size() && (line[at] == '#' || ListMarkerAt(line, at) > 0);
+}
+
 // Quote marks, list markers and indentation at the start of a line (see CheckTopic).
 std::size_t NestingOf(std::string_view line)
 {
@@ -106,23 +133,7 @@ std::size_t NestingOf(std::string_view line)
         levels += indent / 2;
         if (at >= line.size())
             return levels;
-        const auto endsMarker = [&](std::size_t next) {
-            return next == line.size() || IsBlank(line[next]);
-        };
-        std::size_t next = at;
-        if (line[at] == '>') {
-            next = at + 1;
-        } else if ((line[at] == '-' || line[at] == '+' || line[at] == '*') && endsMarker(at + 1)) {
-            next = at + 1;
-        } else {
-            std::size_t digits = at;
-            while (digits < line.size() && digits - at < 9 && line[digits] >= '0' &&
-                   line[digits] <= '9')
-                ++digits;
-            if (digits > at && digits < line.size() &&
-                (line[digits] == '.' || line[digits] == ')') && endsMarker(digits + 1))
-                next = digits + 1;
-        }
+        const std::size_t next = line[at] == '>' ? at + 1 : at + ListMarkerAt(line, at);
         if (next == at)
             return levels;
         ++levels;
@@ -230,8 +241,10 @@ TopicCheck CheckTopic(std::string_view markdown)
             paragraph = 0;
             continue;
         }
-        if (paragraph == 0)
+        if (paragraph == 0 || StartsBlock(line)) {
+            paragraph = 0;
             paragraphStart = number;
+        }
         paragraph += length;
         if (paragraph > MaxParagraphLength)
             return {TopicFault::ParagraphTooLong, paragraphStart};

@@ -13,11 +13,11 @@
 constexpr std::size_t MaxHelpFileSize = 1024 * 1024; // [bytes]
 
 // A topic that breaks one of these is not shown. The shipped help is far below each: its largest
-// topic has 16 KB, its longest line 94 characters, its longest paragraph 1,691 characters and its
+// topic has 16 KB, its longest line 94 characters, its longest paragraph 744 characters and its
 // deepest line 1 level. They keep the window's layout of any topic short.
 constexpr std::size_t MaxTopicSize = 64 * 1024;  // [bytes] of a topic's Markdown
 constexpr std::size_t MaxLineLength = 1000;      // [characters] of one line
-constexpr std::size_t MaxParagraphLength = 8000; // [characters] of lines with no blank line between
+constexpr std::size_t MaxParagraphLength = 4000; // [characters], see CheckTopic
 constexpr std::size_t MaxNesting = 16;           // [levels] at the start of a line, see CheckTopic
 
 // Longer titles are cut: a window title is one short line.
@@ -47,7 +47,7 @@ enum class TopicFault {
     None,
     TooLarge,         // more than MaxTopicSize bytes
     LineTooLong,      // a line of more than MaxLineLength characters
-    ParagraphTooLong, // a run of non-blank lines of more than MaxParagraphLength characters
+    ParagraphTooLong, // a paragraph of more than MaxParagraphLength characters
     TooDeep,          // a line nested more than MaxNesting levels
 };
 
@@ -57,10 +57,13 @@ struct TopicCheck
     std::size_t Line = 0; // of the body, counted from 1: the line at fault or its paragraph's first
 };
 
-// Checks a topic's body against the limits above, the size first, then line by line. A line's
+// Checks a topic's body against the limits above, the size first, then line by line. A paragraph
+// is a run of lines with no blank line (nothing but spaces and tabs) between them; a line that
+// starts a list item or a heading ("#") starts a new one, and a table is one paragraph. A line's
 // nesting is what it starts with: each quote mark ">" and each list marker ("-", "+" or "*", or
 // up to nine digits and "." or ")", followed by a space, a tab or the line's end) is a level, and
 // so are every two columns of indentation before them (a tab reaches the next multiple of 4).
+// Characters are counted without the line ends.
 TopicCheck CheckTopic(std::string_view markdown);
 
 // A heading as a window title: without control characters (C0 and C1, DEL), bidirectional

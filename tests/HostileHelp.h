@@ -88,6 +88,29 @@ inline std::string RandomUtf8(std::size_t size)
     return text;
 }
 
+// The same random text in lines and paragraphs of at most these many characters, blank lines
+// between the paragraphs: as hard to lay out as a topic within the limits can be.
+inline std::string RandomParagraphs(std::size_t size, std::size_t line, std::size_t paragraph)
+{
+    const std::string random = RandomUtf8(size);
+    std::string text = "@topic F1\n";
+    std::size_t characters = 0;
+    for (std::size_t i = text.size(); i < random.size(); ++i) {
+        const char c = random[i] == '\n' ? ' ' : random[i];
+        if ((c & 0xC0) != 0x80) { // a character starts here
+            if (text.size() + 6 > size)
+                break;
+            if (characters > 0 && characters % paragraph == 0)
+                text += "\n\n";
+            else if (characters > 0 && characters % line == 0)
+                text += '\n';
+            ++characters;
+        }
+        text += c;
+    }
+    return text + "\n";
+}
+
 inline std::string DeepBrackets(std::size_t size)
 {
     return Fill(std::string(2000, '[') + "x" + std::string(2000, ']') + "(#F1)\n\n", size);

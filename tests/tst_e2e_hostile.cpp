@@ -115,6 +115,9 @@ void EndToEndHostileTest::heaviestWithinTheLimits_data()
     QTest::newRow("pictures") << Bytes(hostile::Fill(hostile::Repeat("![p](p.png) ", 80) + "\n\n",
                                                      MaxTopicSize))
                               << Kind::Text << Shows::Topic;
+    QTest::newRow("random UTF-8 in many scripts, in the longest paragraphs")
+        << Bytes(hostile::RandomParagraphs(MaxTopicSize, MaxLineLength, MaxParagraphLength))
+        << Kind::Text << Shows::Either;
     QTest::newRow("random UTF-8 in many scripts")
         << Bytes(hostile::RandomUtf8(MaxTopicSize)) << Kind::Text << Shows::Either;
 }

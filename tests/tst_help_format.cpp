@@ -187,6 +187,21 @@ void HelpFormatTest::checkTopic_data()
     row("a line of spaces ends a paragraph",
         Lines(MaxParagraphLength / 100, line100) + " \t \n" + Lines(10, line100), TopicFault::None,
         0);
+    const std::string item = "- " + Characters(98, "ж"); // a list item line of 100 characters
+    row("list items are paragraphs of their own", Lines(MaxParagraphLength / 50, item),
+        TopicFault::None, 0);
+    row("so are headings",
+        Lines(MaxParagraphLength / 100 - 1, line100) + "# Заголовок\n" +
+            Lines(MaxParagraphLength / 100 - 1, line100),
+        TopicFault::None, 0);
+    row("a list item's next lines belong to it",
+        "- пункт\n" + Lines(MaxParagraphLength / 100, "  " + Characters(98, "ж")),
+        TopicFault::ParagraphTooLong, 1);
+    row("a table is one paragraph",
+        "| a | b |\n|---|---|\n" + Lines(MaxParagraphLength / 100, "|" + Characters(98, "ж") + "|"),
+        TopicFault::ParagraphTooLong, 1);
+    row("so is a quote", Lines(MaxParagraphLength / 100 + 1, "> " + Characters(98, "ж")),
+        TopicFault::ParagraphTooLong, 1);
     row("the line limit comes first", Characters(MaxLineLength + 1, "ж"), TopicFault::LineTooLong,
         1);
     row("16 quote marks", std::string(MaxNesting, '>') + " цитата\n", TopicFault::None, 0);

@@ -437,7 +437,7 @@ void HelpViewerTest::topicOverALimitIsTold_data()
     for (int i = 0; i <= int(MaxParagraphLength / MaxLineLength) * 2; ++i)
         paragraph += line + "\n";
     QTest::newRow("a paragraph too long, told by its first line")
-        << paragraph << "абзац со строки 8 длиннее 8000 знаков";
+        << paragraph << "абзац со строки 8 длиннее 4000 знаков";
     QTest::newRow("nested too deep") << before + "\n" + QByteArray(17, '>') + " цитата\n"
                                      << "строка 8 вложена глубже 16 уровней";
 }

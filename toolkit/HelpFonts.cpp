@@ -7,7 +7,7 @@
 
 namespace {
 // [characters] of one piece: a piece may need a few fonts loaded, some milliseconds each.
-constexpr int Piece = 16;
+constexpr int Piece = 8;
 } // namespace
 
 HelpFontWarmUp::HelpFontWarmUp(const QTextDocument &document) : block_(document.begin())

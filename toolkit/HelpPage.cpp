@@ -18,6 +18,9 @@ void HelpPage::Show(QTextDocument *document, const QString &name)
     QTextDocument *old = this->document();
     const bool ours = old && old != document && old->parent() == this;
     document->setParent(this);
+    // No size yet: a document with one lays itself out the moment the page takes it, and then
+    // again at the page's width (the default size even lays out every line unbroken).
+    document->setPageSize(QSizeF(0, 0));
     setDocument(document);
     if (ours)
         delete old;

@@ -53,6 +53,9 @@ HelpViewer::HelpViewer() : QWidget(nullptr), page_(nullptr)
     connect(&loading_, &QTimer::timeout, this, &HelpViewer::ShowLoading);
     warmUpTurn_.setInterval(0);
     connect(&warmUpTurn_, &QTimer::timeout, this, &HelpViewer::WarmUp);
+    showTurn_.setSingleShot(true);
+    showTurn_.setInterval(0);
+    connect(&showTurn_, &QTimer::timeout, this, &HelpViewer::ShowPrepared);
 
     resize(qMax(WindowWidth, ReadableSize().width()), WindowHeight);
 }
@@ -113,11 +116,13 @@ void HelpViewer::WarmUp()
     warmUpTurn_.stop();
     fonts_ = warmUp_->Fonts();
     warmUp_.reset();
-    ShowPrepared();
+    showTurn_.start(); // a turn of its own: laying out the first screen takes a while too
 }
 
 void HelpViewer::ShowPrepared()
 {
+    if (!prepared_)
+        return;
     deadline_.stop();
     loading_.stop();
     page_->Show(prepared_.release(), preparedTitle_);
@@ -143,6 +148,7 @@ void HelpViewer::Cancel()
         job_->Cancel();
     job_.reset();
     warmUpTurn_.stop();
+    showTurn_.stop();
     warmUp_.reset(); // before the document whose blocks it walks
     prepared_.reset();
     deadline_.stop();

@@ -29,7 +29,7 @@ public:
     void Present(const QWidget *beside);
 
     QString Topic() const { return topic_; } // empty while a message is shown
-    bool Preparing() const { return job_ != nullptr || warmUp_ != nullptr; }
+    bool Preparing() const { return job_ != nullptr || prepared_ != nullptr; }
     HelpPage *Page() const { return page_; }
 
     // Through the topics shown, as Alt+Left and Alt+Right and the mouse's Back and Forward do.
@@ -72,7 +72,7 @@ private:
     QString preparedTitle_;
     std::unique_ptr<HelpFontWarmUp> warmUp_;
     QList<QFont> fonts_; // of the page shown, kept loaded
-    QTimer deadline_, loading_, warmUpTurn_;
+    QTimer deadline_, loading_, warmUpTurn_, showTurn_;
 
     QStringList history_; // the topics shown, oldest first
     int at_ = -1;         // the one shown, or to be shown
