@@ -11,7 +11,11 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class HelpViewerTest : public QObject
 {
@@ -45,6 +49,7 @@ private:
     QPoint PlaceOf(const QString &text);
 
     std::unique_ptr<QTemporaryDir> folder;
+    pid_t leaseHolder = -1; // a process of the test's that holds the help file
 };
 
 void HelpViewerTest::initTestCase()
@@ -63,6 +68,11 @@ void HelpViewerTest::init()
 
 void HelpViewerTest::cleanup()
 {
+    if (leaseHolder > 0) {
+        kill(leaseHolder, SIGKILL);
+        waitpid(leaseHolder, nullptr, 0);
+    }
+    leaseHolder = -1;
     folder.reset();
 }
 
@@ -295,7 +305,7 @@ void HelpViewerTest::picturesAreNeverLoaded()
     QCOMPARE(greenPixels, 0);
 }
 
-enum class Planted { Nothing, Bytes, Folder, Pipe, Unreadable, Sparse };
+enum class Planted { Nothing, Bytes, Folder, Pipe, Unreadable, Sparse, Leased };
 Q_DECLARE_METATYPE(Planted)
 
 void HelpViewerTest::badFileIsToldAndTheWindowGoesOn_data()
@@ -325,6 +335,10 @@ void HelpViewerTest::badFileIsToldAndTheWindowGoesOn_data()
         << "слишком велик: 1048577 байт, а допускается не больше 1 МиБ";
     QTest::newRow("16 GiB, never read")
         << Planted::Sparse << QByteArray("17179869184") << "слишком велик: 17179869184 байт";
+    // Opening it would wait for the holder to let go, as long as the system allows (45 s here):
+    // refused at once, not after the 2 s a topic may take.
+    QTest::newRow("held under another program's lease, as a network file system may hold it")
+        << Planted::Leased << QByteArray("@topic F1\n# Справка\n") << "не удаётся прочитать";
     QTest::newRow("no such topic")
         << Planted::Bytes << QByteArray("@topic About\n# О программе\n") << "нет раздела «F1»";
     QTest::newRow("empty") << Planted::Bytes << QByteArray() << "нет раздела «F1»";
@@ -364,6 +378,30 @@ void HelpViewerTest::badFileIsToldAndTheWindowGoesOn()
         QVERIFY(file.open(QIODevice::WriteOnly));
         if (!file.resize(content.toLongLong()))
             QSKIP("no sparse files here");
+        break;
+    }
+    case Planted::Leased: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        int ready[2];
+        QCOMPARE(pipe(ready), 0);
+        leaseHolder = fork();
+        if (leaseHolder == 0) {
+            signal(SIGIO, SIG_IGN); // told that someone wants the file, it keeps it
+            const int fd = open(QFile::encodeName(path).constData(), O_RDWR);
+            const char held = fd >= 0 && fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
+            (void)!write(ready[1], &held, 1);
+            for (;;)
+                pause();
+        }
+        char held = 0;
+        QCOMPARE(read(ready[0], &held, 1), ssize_t(1));
+        close(ready[0]);
+        close(ready[1]);
+        if (!held)
+            QSKIP("no leases on this file system");
         break;
     }
     }
