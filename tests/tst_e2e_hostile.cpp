@@ -215,8 +215,10 @@ void EndToEndHostileTest::nothingBesideTheFileIsOpened()
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(current.path())); // the program's current folder
     const QString log = folder.filePath("opened.log");
+    // LeakSanitizer cannot look for leaks in a traced program: the other tests do.
     const QString failure =
-        Start("/usr/bin/strace", {"-f", "-qq", "-e", "trace=open,openat,openat2", "-o", log, path});
+        Start("/usr/bin/strace", {"-f", "-qq", "-e", "trace=open,openat,openat2", "-o", log, path},
+              {"ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":detect_leaks=0"});
     QDir::setCurrent(before);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY(PressF1());

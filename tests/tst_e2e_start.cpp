@@ -2,6 +2,7 @@
 #include "e2e/XSession.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -66,15 +67,14 @@ void EndToEndStartTest::withoutADisplay_data()
 {
     QTest::addColumn<QStringList>("environment"); // set, after DISPLAY and WAYLAND_DISPLAY unset
 
-    // A display that was there and has gone.
-    QString gone;
-    {
-        const XServer server;
-        QVERIFY(server.Ok());
-        gone = server.Name();
-    }
+    // A display that nobody serves: far above the ones the tests' X servers take, side by side.
+    int number = 4000;
+    while (QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(number)) ||
+           QFileInfo::exists(QString("/tmp/.X%1-lock").arg(number)))
+        ++number;
+    const QString gone = QString(":%1").arg(number);
     QTest::newRow("no display named") << QStringList{};
-    QTest::newRow("an X display that has gone") << QStringList{"DISPLAY=" + gone};
+    QTest::newRow("an X display that nobody serves") << QStringList{"DISPLAY=" + gone};
     QTest::newRow("a Wayland display that is not there")
         << QStringList{"WAYLAND_DISPLAY=umbrett-no-such-display"};
     QTest::newRow("both, neither there")
@@ -90,6 +90,7 @@ void EndToEndStartTest::withoutADisplay()
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         variables.remove(name);
+    variables.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:"); // should it find a display after all
     for (const QString &assignment : environment)
         variables.insert(assignment.section('=', 0, 0), assignment.section('=', 1));
     QProcess program;
