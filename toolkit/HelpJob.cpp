@@ -19,6 +19,7 @@ struct HelpJob::State
     std::condition_variable Changed;
     std::atomic<bool> Cancelled{false}; // set under Lock; read without it while reading the file
     bool Building = false;              // a document is being made: Qt is in use
+    bool Built = false;                 // handed over or thrown away
 };
 
 namespace {
@@ -94,6 +95,7 @@ void Prepare(const std::shared_ptr<HelpJob::State> &state, const HelpRequest &re
             Qt::QueuedConnection);
     }
     state->Building = false;
+    state->Built = true;
     state->Changed.notify_all();
 }
 
@@ -125,7 +127,8 @@ bool HelpJob::CancelAndWait(int timeoutMs)
                                     [&] { return !state_->Building; });
 }
 
-bool HelpJob::Cancelled() const
+bool HelpJob::Idle() const
 {
-    return state_->Cancelled;
+    std::lock_guard<std::mutex> hold(state_->Lock);
+    return state_->Built || (state_->Cancelled && !state_->Building);
 }

@@ -49,7 +49,9 @@ public:
     // Cancels, then waits up to timeoutMs for a document being built, so that no thread uses Qt
     // once the application is gone. True if nothing of the job is left in Qt's hands.
     bool CancelAndWait(int timeoutMs);
-    bool Cancelled() const;
+    // True once the job will touch nothing of Qt again: built and handed over, thrown away, or
+    // cancelled while it was still reading.
+    bool Idle() const;
 
     struct State;
 

@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int WindowWidth = 440;  // [px], unless 60 characters need more
@@ -63,6 +65,9 @@ HelpViewer::HelpViewer() : QWidget(nullptr), page_(nullptr)
 HelpViewer::~HelpViewer()
 {
     Cancel();
+    // The application goes next: no thread may be left building a document with its fonts.
+    for (const std::shared_ptr<HelpJob> &job : cancelled_)
+        job->CancelAndWait(Deadline);
 }
 
 void HelpViewer::Open(const QString &path, const QString &topic)
@@ -144,9 +149,15 @@ void HelpViewer::TimedOut()
 
 void HelpViewer::Cancel()
 {
-    if (job_)
+    if (job_) {
         job_->Cancel();
+        cancelled_.push_back(std::move(job_));
+    }
     job_.reset();
+    cancelled_.erase(
+        std::remove_if(cancelled_.begin(), cancelled_.end(),
+                       [](const std::shared_ptr<HelpJob> &job) { return job->Idle(); }),
+        cancelled_.end());
     warmUpTurn_.stop();
     showTurn_.stop();
     warmUp_.reset(); // before the document whose blocks it walks

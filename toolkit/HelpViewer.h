@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class HelpPage;
 
@@ -66,7 +67,8 @@ private:
     QString topic_;
 
     std::shared_ptr<HelpJob> job_;
-    HelpRequest request_; // the one being prepared
+    std::vector<std::shared_ptr<HelpJob>> cancelled_; // waited for, if still building, at the end
+    HelpRequest request_;                             // the one being prepared
     Step step_ = Step::New;
     std::unique_ptr<HelpDocument> prepared_; // its document, while its fonts are loaded
     QString preparedTitle_;
