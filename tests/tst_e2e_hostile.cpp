@@ -15,6 +15,15 @@ namespace {
 
 const QString Suffix = QStringLiteral(" — Справка Umbrett");
 
+// [ms] between captures of the field view, which changes at every tick (100 ms) unless the window
+// stands still. The program is built to stand still for at most 100 ms because of the help (see
+// bench_help); under the sanitizers it runs two to three times slower.
+#ifdef UMBRETT_SANITIZED
+constexpr int CaptureEvery = 400;
+#else
+constexpr int CaptureEvery = 200;
+#endif
+
 enum class Kind {
     Text,        // the file holds the content
     ProcFile,    // a link to a file of /proc that claims to be regular and empty
@@ -164,11 +173,12 @@ void EndToEndHostileTest::F1KeepsTheWindowAlive()
     QElapsedTimer clock;
     clock.start();
     QImage before = Shot(screen.FieldView());
-    for (int capture = 1; capture <= 10; ++capture) {
-        QTest::qSleep(int(qMax<qint64>(0, capture * 200 - clock.elapsed())));
+    for (int capture = 1; capture * CaptureEvery <= 2000; ++capture) {
+        QTest::qSleep(int(qMax<qint64>(0, capture * CaptureEvery - clock.elapsed())));
         const QImage now = Shot(screen.FieldView());
-        QVERIFY2(now != before,
-                 qPrintable(QString("no change in the 200 ms before %1 ms").arg(clock.elapsed())));
+        QVERIFY2(now != before, qPrintable(QString("no change in the %1 ms before %2 ms")
+                                               .arg(CaptureEvery)
+                                               .arg(clock.elapsed())));
         before = now;
     }
 

@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort(); // splitting made text that is no longer UTF-8
         if (CheckTopic(topic.Markdown).Fault != TopicFault::None)
             continue;
-        const auto document = BuildHelpDocument(
-            QString::fromStdString(topic.Markdown), [&](const QString &href) {
+        const auto document =
+            BuildHelpDocument(QString::fromStdString(topic.Markdown), [&](const QString &href) {
                 return href.startsWith(QLatin1Char('#')) &&
                        FindTopic(topics, href.mid(1).toStdString()) != nullptr;
             });

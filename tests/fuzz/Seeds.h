@@ -26,7 +26,7 @@ inline std::vector<std::pair<std::string, std::string>> FuzzSeeds(const std::str
     };
     for (const hostile::Case &shape : hostile::Cases())
         for (const std::size_t size : {std::size_t(2048), std::size_t(16384), MaxTopicSize + 10})
-            seeds.push_back({std::string(shape.Name) + " " + std::to_string(size),
-                             shape.Make(size)});
+            seeds.push_back(
+                {std::string(shape.Name) + " " + std::to_string(size), shape.Make(size)});
     return seeds;
 }
