@@ -80,7 +80,7 @@ void Prepare(const std::shared_ptr<HelpJob::State> &state, const HelpRequest &re
     }
     std::lock_guard<std::mutex> hold(state->Lock);
     if (state->Cancelled) {
-        result.reset(); // the document dies in the thread that made it, before anyone waits less
+        result.reset(); // thrown away in the thread that made it, while a receiver still waits
     } else {
         if (result->Document)
             result->Document->moveToThread(receiverThread);
