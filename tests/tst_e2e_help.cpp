@@ -17,6 +17,7 @@ private slots:
     void f1OpensTheHelpBesideTheRunningAnimation();
     void closingTheHelpLeavesTheProgramRunning();
     void closingTheMainWindowEndsTheProgramWithTheHelpOpen();
+    void keepsTheStartButtonAndThePanelsInSightOnASchoolScreen();
 
 private:
     // The field view changes from tick to tick, twice over.
@@ -85,6 +86,53 @@ void EndToEndHelpTest::closingTheMainWindowEndsTheProgramWithTheHelpOpen()
     QVERIFY(OpenHelp());
     server->Close(window);
     QCOMPARE(program->Wait(10000), 0);
+}
+
+void EndToEndHelpTest::keepsTheStartButtonAndThePanelsInSightOnASchoolScreen()
+{
+    // 1024 by 768 with a window manager: no room beside the main window.
+    Stop();
+    server = std::make_unique<XServer>(1024, 768);
+    QVERIFY(server->Ok());
+    Program manager("/usr/bin/openbox", *server);
+    QVERIFY(WaitFor([&] { return manager.Running(); }, 2000));
+    QTest::qWait(500); // openbox takes over the screen
+    program = std::make_unique<Program>(UMBRETT_BINARY, *server);
+    window = server->FindWindow("Umbrett1.0");
+    QVERIFY(window);
+    QVERIFY(WaitFor(
+        [&] {
+            screen = LocateMainWindow(*server, window);
+            return screen.Found;
+        },
+        10000));
+
+    const Window help = OpenHelp();
+    QVERIFY(help);
+    QMargins frame;
+    QVERIFY(WaitFor(
+        [&] {
+            frame = server->FrameExtents(help);
+            return !frame.isNull();
+        },
+        5000));
+    QTest::qWait(300); // placed
+    const QRect outer = QRect(server->Origin(help), server->Size(help)).marginsAdded(frame);
+    QVERIFY(QRect(0, 0, 1024, 768).contains(outer));
+    const QList<QRect> inSight = {QRect(screen.At(666, 17), QSize(87, 44)),   // Start
+                                  QRect(screen.At(658, 86), QSize(99, 15)),   // the labels
+                                  QRect(screen.At(658, 207), QSize(113, 15)), //
+                                  screen.MeanPanel(), screen.DriftPanel()};
+    for (const QRect &part : inSight)
+        QVERIFY2(!outer.intersects(part), qPrintable(QString("the help at %1,%2 %3x%4 covers %5,%6")
+                                                         .arg(outer.x())
+                                                         .arg(outer.y())
+                                                         .arg(outer.width())
+                                                         .arg(outer.height())
+                                                         .arg(part.x())
+                                                         .arg(part.y())));
+    QVERIFY(server->Size(help).width() >= 440); // 60 characters, as the in-process test shows
+    QVERIFY(Animates());
 }
 
 QTEST_GUILESS_MAIN(EndToEndHelpTest)

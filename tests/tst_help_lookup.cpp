@@ -110,9 +110,9 @@ void HelpLookupTest::fileInTheCurrentFolderIsNotUsed()
     Application->HelpFile = "Umbrett.hlp";
     Application->HelpJump("F1");
     HelpViewer *viewer = TheHelpViewer();
-    QVERIFY(viewer);
+    QVERIFY(Settled(viewer));
     QVERIFY(viewer->windowTitle() != "Подброшено — Справка Umbrett");
-    QVERIFY(!viewer->document()->toPlainText().contains("Подброшено"));
+    QVERIFY(!PageText(viewer).contains("Подброшено"));
 }
 
 UMBRETT_TEST_MAIN(HelpLookupTest)

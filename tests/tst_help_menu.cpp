@@ -52,7 +52,8 @@ void HelpMenuTest::itemOpensItsTopic()
 
     QCOMPARE(Application->HelpFile, "Umbrett.hlp");
     HelpViewer *viewer = TheHelpViewer();
-    QVERIFY(viewer && viewer->isVisible());
+    QVERIFY(Settled(viewer));
+    QVERIFY(viewer->isVisible());
     QCOMPARE(viewer->Topic(), topic);
     QCOMPARE(viewer->windowTitle(), title);
 }
@@ -69,6 +70,8 @@ void HelpMenuTest::f1OpensTheHelpWhicheverButtonHasTheFocus()
     QFETCH(QString, button);
 
     Form1->N3Click(nullptr); // the help shows another topic until F1 reaches N2Click
+    QVERIFY(Settled(TheHelpViewer()));
+    QCOMPARE(TheHelpViewer()->Topic(), "About");
     Application->HelpFile.clear();
     Form1->activateWindow(); // the help window took the focus
     QVERIFY(QTest::qWaitForWindowActive(Form1));
@@ -79,6 +82,7 @@ void HelpMenuTest::f1OpensTheHelpWhicheverButtonHasTheFocus()
 
     QTest::keyClick(focused, Qt::Key_F1);
     QCOMPARE(Application->HelpFile, "Umbrett.hlp");
+    QVERIFY(Settled(TheHelpViewer()));
     QCOMPARE(TheHelpViewer()->Topic(), "F1");
 }
 

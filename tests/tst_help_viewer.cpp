@@ -2,15 +2,20 @@
 #include "HelpTesting.h"
 #include "TestMain.h"
 
+#include "HostileHelp.h"
 #include "app/TForm1.h"
-#include "toolkit/HelpFile.h"
+#include "help/HelpFormat.h"
 
 #include <QImage>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
 
+#include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class HelpViewerTest : public QObject
 {
@@ -30,6 +35,12 @@ private slots:
     void picturesAreNeverLoaded();
     void badFileIsToldAndTheWindowGoesOn_data();
     void badFileIsToldAndTheWindowGoesOn();
+    void titleHoldsNoControlCharacters_data();
+    void titleHoldsNoControlCharacters();
+    void topicOverALimitIsTold_data();
+    void topicOverALimitIsTold();
+    void saysSoWhilePreparing();
+    void closingWhilePreparingLeavesNoWork();
 
 private:
     // Writes Umbrett.hlp into the temporary folder and jumps there.
@@ -38,6 +49,7 @@ private:
     QPoint PlaceOf(const QString &text);
 
     std::unique_ptr<QTemporaryDir> folder;
+    pid_t leaseHolder = -1; // a process of the test's that holds the help file
 };
 
 void HelpViewerTest::initTestCase()
@@ -56,6 +68,11 @@ void HelpViewerTest::init()
 
 void HelpViewerTest::cleanup()
 {
+    if (leaseHolder > 0) {
+        kill(leaseHolder, SIGKILL);
+        waitpid(leaseHolder, nullptr, 0);
+    }
+    leaseHolder = -1;
     folder.reset();
 }
 
@@ -66,17 +83,18 @@ void HelpViewerTest::Jump(const QByteArray &content, const QString &topic)
     QCOMPARE(file.write(content), content.size());
     file.close();
     Application->HelpJump(topic, {folder->path()});
+    QVERIFY(Settled(TheHelpViewer()));
 }
 
 QPoint HelpViewerTest::PlaceOf(const QString &text)
 {
     HelpViewer *viewer = TheHelpViewer();
-    const int at = viewer->document()->toPlainText().indexOf(text);
+    const int at = PageText(viewer).indexOf(text);
     if (at < 0)
         return {};
-    QTextCursor cursor(viewer->document());
+    QTextCursor cursor(viewer->Page()->document());
     cursor.setPosition(at + 1);
-    return viewer->cursorRect(cursor).center();
+    return viewer->Page()->cursorRect(cursor).center();
 }
 
 const QByteArray TwoTopics = "Comment lines, not shown.\n"
@@ -112,6 +130,14 @@ void HelpViewerTest::showsTheTopicAskedFor_data()
         << QByteArray("@topic F1\r\n# Заголовок\r\nТекст.\r\n@topic About\r\nДругое.\r\n") << "F1"
         << "Заголовок\nТекст."
         << "Заголовок — Справка Umbrett";
+    QTest::newRow("old Mac line ends")
+        << QByteArray("@topic F1\r# Заголовок\rТекст.\r@topic About\rДругое.\r") << "F1"
+        << "Заголовок\nТекст."
+        << "Заголовок — Справка Umbrett";
+    QTest::newRow("line ends of all three kinds")
+        << QByteArray("@topic F1\r# Заголовок\r\nТекст.\n@topic About\rДругое.") << "F1"
+        << "Заголовок\nТекст."
+        << "Заголовок — Справка Umbrett";
     QTest::newRow("byte order mark before the first topic")
         << QByteArray("\xEF\xBB\xBF@topic F1\nТекст.\n") << "F1"
         << "Текст."
@@ -132,8 +158,8 @@ void HelpViewerTest::showsTheTopicAskedFor_data()
         << QByteArray("@topic F1\n<b>Жирный</b> и <script>x</script>\n") << "F1"
         << "<b>Жирный</b> и <script>x</script>"
         << "F1 — Справка Umbrett";
-    QByteArray largest = "@topic F1\nТекст.\n";
-    largest += QByteArray(MaxHelpFileSize - largest.size(), ' ');
+    QByteArray largest = "@topic F1\nТекст.\n"; // after a comment line that fills the file
+    largest.prepend(QByteArray(int(MaxHelpFileSize) - largest.size() - 1, ' ') + '\n');
     QTest::newRow("exactly 1 MiB") << largest << "F1"
                                    << "Текст."
                                    << "F1 — Справка Umbrett";
@@ -151,7 +177,7 @@ void HelpViewerTest::showsTheTopicAskedFor()
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());
     QCOMPARE(viewer->Topic(), topic);
-    QCOMPARE(viewer->document()->toPlainText().trimmed(), text);
+    QCOMPARE(PageText(viewer).trimmed(), text);
     QCOMPARE(viewer->windowTitle(), title);
 }
 
@@ -164,11 +190,13 @@ void HelpViewerTest::switchingTopicsKeepsOneWindow()
 
     Application->HelpJump("About", {folder->path()});
     QCOMPARE(TheHelpViewer(), first.data());
+    QVERIFY(Settled(first));
     QVERIFY(first->isVisible());
     QCOMPARE(first->windowTitle(), "О программе — Справка Umbrett");
 
     Application->HelpJump("F1", {folder->path()});
     QCOMPARE(TheHelpViewer(), first.data());
+    QVERIFY(Settled(first));
     QCOMPARE(first->windowTitle(), "Справка о модели — Справка Umbrett");
     QVERIFY(first->isWindow());
     QVERIFY(!Form1->isAncestorOf(first));
@@ -185,13 +213,16 @@ void HelpViewerTest::topicOpensAtItsTop()
     Jump(content, "F1");
     HelpViewer *viewer = TheHelpViewer();
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
-    QVERIFY(viewer->verticalScrollBar()->maximum() > 0);
-    QCOMPARE(viewer->verticalScrollBar()->value(), 0);
+    QScrollBar *scrollBar = viewer->Page()->verticalScrollBar();
+    QVERIFY(scrollBar->maximum() > 0);
+    QCOMPARE(scrollBar->value(), 0);
 
-    viewer->verticalScrollBar()->setValue(viewer->verticalScrollBar()->maximum() / 2);
+    scrollBar->setValue(scrollBar->maximum() / 2);
     Application->HelpJump("About", {folder->path()});
+    QVERIFY(Settled(viewer));
     QCoreApplication::processEvents();
-    QCOMPARE(viewer->verticalScrollBar()->value(), 0);
+    QCOMPARE(viewer->Topic(), "About");
+    QCOMPARE(scrollBar->value(), 0);
 }
 
 void HelpViewerTest::linksOnlyToTopicsOfTheFile_data()
@@ -228,9 +259,10 @@ void HelpViewerTest::linksOnlyToTopicsOfTheFile()
     const QPoint link = PlaceOf("Ссылка");
     QVERIFY(!link.isNull());
     const bool followed = topicAfterClick != "F1";
-    QCOMPARE(viewer->anchorAt(link).isEmpty(), !followed); // the others read as plain text
+    QCOMPARE(viewer->Page()->anchorAt(link).isEmpty(), !followed); // the others are plain text
 
-    QTest::mouseClick(viewer->viewport(), Qt::LeftButton, {}, link);
+    QTest::mouseClick(viewer->Page()->viewport(), Qt::LeftButton, {}, link);
+    QVERIFY(Settled(viewer));
     QCOMPARE(viewer->Topic(), topicAfterClick);
     QCOMPARE(TheHelpViewer(), viewer);
     QCOMPARE(viewer->windowTitle(),
@@ -273,7 +305,7 @@ void HelpViewerTest::picturesAreNeverLoaded()
     QCOMPARE(greenPixels, 0);
 }
 
-enum class Planted { Nothing, Bytes, Folder, Pipe, Unreadable, Sparse };
+enum class Planted { Nothing, Bytes, Folder, Pipe, Unreadable, Sparse, Leased };
 Q_DECLARE_METATYPE(Planted)
 
 void HelpViewerTest::badFileIsToldAndTheWindowGoesOn_data()
@@ -299,10 +331,14 @@ void HelpViewerTest::badFileIsToldAndTheWindowGoesOn_data()
         << Planted::Bytes << QByteArray("@topic F1\nтекст").append('\0').append("ещё")
         << "в кодировке UTF-8";
     QTest::newRow("1 MiB and a byte")
-        << Planted::Bytes << ("@topic F1\n" + QByteArray(MaxHelpFileSize - 10 + 1, ' '))
+        << Planted::Bytes << ("@topic F1\n" + QByteArray(int(MaxHelpFileSize) - 10 + 1, ' '))
         << "слишком велик: 1048577 байт, а допускается не больше 1 МиБ";
     QTest::newRow("16 GiB, never read")
         << Planted::Sparse << QByteArray("17179869184") << "слишком велик: 17179869184 байт";
+    // Opening it would wait for the holder to let go, as long as the system allows (45 s here):
+    // refused at once, not after the 2 s a topic may take.
+    QTest::newRow("held under another program's lease, as a network file system may hold it")
+        << Planted::Leased << QByteArray("@topic F1\n# Справка\n") << "не удаётся прочитать";
     QTest::newRow("no such topic")
         << Planted::Bytes << QByteArray("@topic About\n# О программе\n") << "нет раздела «F1»";
     QTest::newRow("empty") << Planted::Bytes << QByteArray() << "нет раздела «F1»";
@@ -344,16 +380,41 @@ void HelpViewerTest::badFileIsToldAndTheWindowGoesOn()
             QSKIP("no sparse files here");
         break;
     }
+    case Planted::Leased: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        int ready[2];
+        QCOMPARE(pipe(ready), 0);
+        leaseHolder = fork();
+        if (leaseHolder == 0) {
+            signal(SIGIO, SIG_IGN); // told that someone wants the file, it keeps it
+            const int fd = open(QFile::encodeName(path).constData(), O_RDWR);
+            const char held = fd >= 0 && fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
+            (void)!write(ready[1], &held, 1);
+            for (;;)
+                pause();
+        }
+        char held = 0;
+        QCOMPARE(read(ready[0], &held, 1), ssize_t(1));
+        close(ready[0]);
+        close(ready[1]);
+        if (!held)
+            QSKIP("no leases on this file system");
+        break;
+    }
     }
 
     QSignalSpy ticks(Form1->Timer1, &QTimer::timeout);
     Application->HelpJump("F1", {folder->path()});
 
     HelpViewer *viewer = TheHelpViewer();
-    QVERIFY(viewer && viewer->isVisible());
+    QVERIFY(Settled(viewer));
+    QVERIFY(viewer->isVisible());
     QCOMPARE(viewer->windowTitle(), "Ошибка — Справка Umbrett");
     QCOMPARE(viewer->Topic(), QString());
-    const QString message = viewer->document()->toPlainText();
+    const QString message = PageText(viewer);
     QVERIFY2(message.contains(says), qPrintable(message));
     const QString named = planted == Planted::Nothing ? QDir::toNativeSeparators(folder->path())
                                                       : QDir::toNativeSeparators(path);
@@ -361,6 +422,132 @@ void HelpViewerTest::badFileIsToldAndTheWindowGoesOn()
 
     QVERIFY(Form1->Timer1->isActive());
     QVERIFY(ticks.wait(2000));
+}
+
+void HelpViewerTest::titleHoldsNoControlCharacters_data()
+{
+    QTest::addColumn<QString>("heading"); // of topic F1, in Markdown
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("a right-to-left override")
+        << QString::fromUtf8("# Справка \u202Eтxt.exe") << "Справка тxt.exe — Справка Umbrett";
+    QTest::newRow("isolates and marks") << QString::fromUtf8("# \u2067Ток\u2069 \u200Fв металле")
+                                        << "Ток в металле — Справка Umbrett";
+    QTest::newRow("an escape and a bell")
+        << QString::fromUtf8("# Ток\u001B[31m\u0007") << "Ток[31m — Справка Umbrett";
+    QTest::newRow("C1 controls") << QString::fromUtf8("# Ток\u009B\u0085в металле")
+                                 << "Ток в металле — Справка Umbrett";
+    QTest::newRow("a picture in the heading") << "# Ток ![рисунок](p.png) в металле"
+                                              << "Ток в металле — Справка Umbrett";
+    QTest::newRow("nothing but controls: the next heading")
+        << QString::fromUtf8("# \u202E\u2066\n\n## Второй") << "Второй — Справка Umbrett";
+    QTest::newRow("nothing but controls at all: the identifier")
+        << QString::fromUtf8("# \u202E\u2066") << "F1 — Справка Umbrett";
+    QTest::newRow("a long heading is cut")
+        << "# " + QString(200, QChar(u'ж'))
+        << QString(int(MaxTitleLength) - 1, QChar(u'ж')) + "… — Справка Umbrett";
+}
+
+void HelpViewerTest::titleHoldsNoControlCharacters()
+{
+    QFETCH(QString, heading);
+    QFETCH(QString, title);
+
+    Jump("@topic F1\n" + heading.toUtf8() + "\n\nТекст.\n", "F1");
+    HelpViewer *viewer = TheHelpViewer();
+    QCOMPARE(viewer->Topic(), "F1");
+    QCOMPARE(viewer->windowTitle(), title);
+}
+
+void HelpViewerTest::topicOverALimitIsTold_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("says"); // besides the file and the topic
+
+    const QByteArray before = "Комментарий.\n\n@topic About\nО программе.\n@topic F1\n# Начало\n";
+    const QByteArray line(int(MaxLineLength) / 2, 'x');
+    QTest::newRow("too large") << before + QByteArray(int(MaxTopicSize), '\n') + "x\n"
+                               << "слишком велик: допускается не больше 65536 байт";
+    QTest::newRow("a line too long, told by its line in the file")
+        << before + "\n" + line + line + "x\n"
+        << "строка 8 длиннее 1000 знаков";
+    QByteArray paragraph = before + "\n";
+    for (int i = 0; i <= int(MaxParagraphLength / MaxLineLength) * 2; ++i)
+        paragraph += line + "\n";
+    QTest::newRow("a paragraph too long, told by its first line")
+        << paragraph << "абзац со строки 8 длиннее 4000 знаков";
+    QTest::newRow("nested too deep") << before + "\n" + QByteArray(17, '>') + " цитата\n"
+                                     << "строка 8 вложена глубже 16 уровней";
+}
+
+void HelpViewerTest::topicOverALimitIsTold()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, says);
+
+    Jump(content, "F1");
+    HelpViewer *viewer = TheHelpViewer();
+    QCOMPARE(viewer->windowTitle(), "Ошибка — Справка Umbrett");
+    QCOMPARE(viewer->Topic(), QString());
+    const QString message = PageText(viewer);
+    QVERIFY2(message.contains(says), qPrintable(message));
+    QVERIFY2(
+        message.contains("«" + QDir::toNativeSeparators(folder->filePath("Umbrett.hlp")) + "»"),
+        qPrintable(message));
+    QVERIFY2(message.contains("«F1»"), qPrintable(message));
+
+    // The other topic of the same file is shown as ever.
+    Application->HelpJump("About", {folder->path()});
+    QVERIFY(Settled(viewer));
+    QCOMPARE(viewer->Topic(), "About");
+}
+
+// The threads of this process, as the system counts them.
+static int ThreadCount()
+{
+    return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+void HelpViewerTest::saysSoWhilePreparing()
+{
+    Jump(TwoTopics, "About");
+    HelpViewer *viewer = TheHelpViewer();
+    viewer->close();
+
+    // Asked again, the window is shown at once, and says what it is doing until the topic is there.
+    Application->HelpJump("F1", {folder->path()});
+    QVERIFY(viewer->isVisible());
+    QVERIFY(viewer->Preparing());
+    QCOMPARE(viewer->windowTitle(), "Загрузка… — Справка Umbrett");
+    QCOMPARE(PageText(viewer), "Загрузка раздела «F1»…");
+    QCOMPARE(viewer->Topic(), QString());
+    QVERIFY(Settled(viewer));
+    QCOMPARE(viewer->windowTitle(), "Справка о модели — Справка Umbrett");
+}
+
+void HelpViewerTest::closingWhilePreparingLeavesNoWork()
+{
+    Jump(TwoTopics, "F1");
+    HelpViewer *viewer = TheHelpViewer();
+    const int threads = ThreadCount();
+
+    // A large topic, so that it is still being built when the window is closed.
+    QFile file(folder->filePath("Umbrett.hlp"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const std::string large = hostile::Everything(MaxTopicSize);
+    file.write(large.data(), qint64(large.size()));
+    file.close();
+    Application->HelpJump("F1", {folder->path()});
+    QVERIFY(viewer->Preparing());
+    viewer->close();
+    QVERIFY(!viewer->Preparing());
+
+    QVERIFY(QTest::qWaitFor([&] { return ThreadCount() <= threads; }, 5000));
+    QTest::qWait(300); // a result that came late would be shown by now
+    QVERIFY(!viewer->isVisible());
+    QVERIFY(!viewer->Preparing());
+    QCOMPARE(viewer->windowTitle(), "Справка о модели — Справка Umbrett"); // still the last one
+    QVERIFY(!PageText(viewer).contains("цитата"));
 }
 
 UMBRETT_TEST_MAIN(HelpViewerTest)

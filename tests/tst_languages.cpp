@@ -1,5 +1,6 @@
 // The program in the teacher's language: every text of the window, fitting its place, and Qt's
 // own texts in the same language; Russian, the program's own, where no translation is asked for.
+#include "HelpTesting.h"
 #include "ModelFixture.h"
 #include "TestMain.h"
 
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 namespace {
@@ -68,6 +70,8 @@ private slots:
     void windowSpeaksTheLanguage();
     void russianWindowIsTheUntranslatedOne_data();
     void russianWindowIsTheUntranslatedOne();
+    void helpOpensInTheLanguage_data();
+    void helpOpensInTheLanguage();
 };
 
 void LanguagesTest::cleanup()
@@ -206,6 +210,74 @@ void LanguagesTest::russianWindowIsTheUntranslatedOne()
     InstallTranslations(languages, Folders);
     window = Window();
     QCOMPARE(window->grab().toImage(), untranslated);
+}
+
+void LanguagesTest::helpOpensInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("files"); // the help files in the folder looked in
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("title");     // of the help window
+    QTest::addColumn<QString>("beginning"); // of what it shows
+    const QStringList all{"Umbrett.hlp", "Umbrett.en.hlp", "Umbrett.uk.hlp", "Umbrett.es.hlp"};
+    QTest::newRow("Russian") << "ru" << all << "F1"
+                             << "Электрический ток в металле — Справка Umbrett"
+                             << "Электрический ток в металле";
+    QTest::newRow("English") << "en" << all << "F1"
+                             << "Electric current in a metal — Umbrett Help"
+                             << "Electric current in a metal";
+    QTest::newRow("Ukrainian, About") << "uk" << all << "About"
+                                      << "Про програму — Довідка Umbrett"
+                                      << "Про програму";
+    QTest::newRow("Spanish") << "es" << all << "F1"
+                             << "La corriente eléctrica en un metal — Ayuda de Umbrett"
+                             << "La corriente eléctrica en un metal";
+    QTest::newRow("English without its file: the Russian help")
+        << "en" << QStringList{"Umbrett.hlp"} << "F1"
+        << "Электрический ток в металле — Umbrett Help"
+        << "Электрический ток в металле";
+    QTest::newRow("Spanish, a topic its file lacks: the message in Spanish")
+        << "es" << QStringList{"Umbrett.hlp", "Umbrett.es.hlp:About"} << "F1"
+        << "Error — Ayuda de Umbrett"
+        << "El archivo de ayuda «FOLDER/Umbrett.es.hlp» no tiene la sección «F1».";
+    QTest::newRow("Ukrainian, no help at all: the message in Ukrainian")
+        << "uk" << QStringList{} << "F1"
+        << "Помилка — Довідка Umbrett"
+        << "Файл довідки «Umbrett.hlp» не знайдено.";
+}
+
+void LanguagesTest::helpOpensInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, files);
+    QFETCH(QString, topic);
+    QFETCH(QString, title);
+    QFETCH(QString, beginning);
+    InstallTranslations({language}, Folders);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // The program's own help files, or one cut down to the topics named after a colon.
+    for (const QString &entry : files) {
+        const QString name = entry.section(':', 0, 0), only = entry.section(':', 1);
+        QFile source(QCoreApplication::applicationDirPath() + "/" + name);
+        QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(source.fileName()));
+        QByteArray text = source.readAll();
+        if (!only.isEmpty())
+            text = text.left(text.indexOf("@topic")) +
+                   text.mid(text.indexOf("@topic " + only.toUtf8()));
+        QFile copy(folder.filePath(name));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(text);
+    }
+    Application->HelpFile = QStringLiteral("Umbrett.hlp");
+    Application->HelpJump(topic, {folder.path()});
+    HelpViewer *viewer = TheHelpViewer();
+    QVERIFY(Settled(viewer));
+    QCOMPARE(viewer->windowTitle(), title);
+    beginning.replace("FOLDER",
+                      QDir::toNativeSeparators(QFileInfo(folder.path()).absoluteFilePath()));
+    QVERIFY2(PageText(viewer).startsWith(beginning), qPrintable(PageText(viewer).left(200)));
+    viewer->close();
 }
 
 UMBRETT_TEST_MAIN(LanguagesTest)

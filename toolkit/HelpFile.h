@@ -1,32 +1,44 @@
-// The help file: its topics, read from UTF-8 text, or the reason it cannot be used.
+// Reading the help file off the window's thread, and the messages that tell why a topic is not
+// shown.
 #pragma once
 
-#include <QList>
+#include "help/HelpFormat.h"
+
 #include <QString>
 
-// Larger files are refused before they are read: a help file is a few pages of text.
-constexpr qint64 MaxHelpFileSize = 1024 * 1024; // [bytes]
+#include <atomic>
+#include <string>
 
-struct HelpTopic
-{
-    QString Id;       // the identifier that HelpJump and links name, as "F1"
-    QString Markdown; // the body
+enum class HelpFileFault {
+    None,
+    Missing,
+    Folder,
+    Unreadable, // no permission, not a plain file, or nothing to give without waiting
+    TooLarge,
+    NotText, // not UTF-8 help text (IsHelpText)
 };
 
-struct HelpText
+struct HelpFileBytes
 {
-    QList<HelpTopic> Topics;
-    QString Error; // for the reader, in Russian; empty when the file was read
+    HelpFileFault Fault = HelpFileFault::None;
+    std::string Bytes;  // when read
+    long long Size = 0; // in bytes, as the file claims or as much as it gave
 };
 
-// A line "@topic ID" starts topic ID; its body runs to the next such line. Lines before the
-// first topic are comments.
-QList<HelpTopic> ParseHelpText(const QString &text);
+// Reads the file at path, touching nothing of Qt but strings, so that a thread whose read hung in
+// the operating system may return at any time. A pipe, a device or a folder is refused before it
+// is opened; the file is opened and read without waiting (a special file that claims to be a
+// regular one and has nothing to give is refused too), and reading stops once cancelled is set.
+// On a network file system a read may still hang: call it off the window's thread.
+HelpFileBytes ReadHelpFile(const QString &path, const std::atomic<bool> &cancelled);
 
-// The first topic of that identifier, or none.
-const HelpTopic *FindTopic(const QList<HelpTopic> &topics, const QString &id);
-
-HelpText ReadHelpFile(const QString &path);
+// Why the file cannot be used, for the reader; empty if it was read.
+QString HelpFileMessage(const QString &path, const HelpFileBytes &file);
 
 // Names the file shown to the reader as it is found on disk.
 QString ShownPath(const QString &path);
+
+QString TopicMissing(const QString &path, const QString &topic);
+// Why a topic that breaks a limit (TopicCheck, its line counted in the file) is not shown.
+QString TopicBreaksLimit(const QString &path, const QString &topic, const TopicCheck &check);
+QString TopicTimedOut(const QString &path, const QString &topic);

@@ -33,7 +33,18 @@ QString HelpFileNotFound(const QString &name, const QStringList &folders)
     QStringList shown;
     for (const QString &folder : folders)
         shown << QStringLiteral("«%1»").arg(QDir::toNativeSeparators(folder));
-    return QStringLiteral("Файл справки «%1» не найден. Он ищется в папке программы и в папке "
-                          "её данных: %2.")
+    return QCoreApplication::translate("HelpLookup",
+                                       "Файл справки «%1» не найден. Он ищется в папке программы "
+                                       "и в папке её данных: %2.")
         .arg(name, shown.join(QStringLiteral(", ")));
+}
+
+QString TranslatedHelpName(const QString &name, const QLocale &language)
+{
+    if (language.language() == QLocale::Russian || language.language() == QLocale::C)
+        return {};
+    const QString code = language.name().section(QLatin1Char('_'), 0, 0);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name + QLatin1Char('.') + code
+                   : name.left(dot) + QLatin1Char('.') + code + name.mid(dot);
 }

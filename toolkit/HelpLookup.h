@@ -1,6 +1,7 @@
 // Where the help file, given by its bare name, is looked for.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -13,3 +14,7 @@ QStringList HelpFolders();
 QString FindHelpFile(const QString &name, const QStringList &folders);
 
 QString HelpFileNotFound(const QString &name, const QStringList &folders);
+
+// The name of the help file's translation into a language: "Umbrett.en.hlp" for "Umbrett.hlp"
+// in English. Empty for Russian, the language of the file itself.
+QString TranslatedHelpName(const QString &name, const QLocale &language);

@@ -1,144 +1,261 @@
-// HelpViewer: topics in Markdown, links between topics, and nothing read from anywhere else.
+// HelpViewer: topics prepared off the window's thread, shown whole, and a history of them.
 #include "toolkit/HelpViewer.h"
 
+#include "toolkit/HelpAccessible.h"
+#include "toolkit/HelpFile.h"
+#include "toolkit/HelpPage.h"
+#include "toolkit/HelpPlacement.h"
+
+#include <QHideEvent>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTextBlock>
+#include <QShortcut>
 #include <QTextCursor>
-#include <QTextDocument>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
-const QString TitleSuffix = QStringLiteral(" — Справка Umbrett");
-constexpr int WindowWidth = 440;  // [px]
+constexpr int WindowWidth = 440;  // [px], unless 60 characters need more
 constexpr int WindowHeight = 537; // [px], as the main window's; beside it, its height
 constexpr int Gap = 4;            // [px] between the main window and the help
-
-// Raw HTML is shown as text, so that the file holds no markup but Markdown.
-const QTextDocument::MarkdownFeatures Dialect = QTextDocument::MarkdownFeatures(
-    QTextDocument::MarkdownDialectGitHub | QTextDocument::MarkdownNoHTML);
-
-// Nothing outside the help file is ever loaded: QTextDocument's own fallback would read a
-// picture relative to the current folder, and the browser's would follow any URL.
-class HelpDocument : public QTextDocument
-{
-public:
-    using QTextDocument::QTextDocument;
-
-protected:
-    QVariant loadResource(int /*type*/, const QUrl & /*name*/) override { return {}; }
-};
+constexpr int Deadline = 2000;    // [ms] for a topic to be read, built and shown
+constexpr int LoadingAfter = 100; // [ms] of preparing before the page says so
+constexpr int WarmUpSlice = 10;   // [ms] of loading fonts in one turn of the message loop
+constexpr int ReadableLines = 12;
+// Sixty characters of the help's own text: a line must hold them.
+const QString ReadableLine =
+    QStringLiteral("Модель плоская и сильно упрощённая, но в ней видно главное: ");
 
 } // namespace
 
-HelpViewer::HelpViewer() : QTextBrowser(nullptr)
+HelpViewer::HelpViewer() : QWidget(nullptr), page_(nullptr)
 {
+    InstallHelpAccessibility();
     setAttribute(Qt::WA_QuitOnClose, false); // the main window alone ends the program
-    setOpenLinks(false);
-    setOpenExternalLinks(false);
-    setDocument(new HelpDocument(this));
-    document()->setUndoRedoEnabled(false);
-    connect(this, &QTextBrowser::anchorClicked, this, &HelpViewer::FollowLink);
-    resize(WindowWidth, WindowHeight);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    page_ = new HelpPage(this);
+    layout->addWidget(page_);
+    setFocusProxy(page_);
+    connect(page_, &QTextBrowser::anchorClicked, this, &HelpViewer::FollowLink);
+    connect(page_, &HelpPage::Back, this, &HelpViewer::Back);
+    connect(page_, &HelpPage::Forward, this, &HelpViewer::Forward);
+    for (const QKeySequence &key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        new QShortcut(key, this, this, &QWidget::close);
+
+    deadline_.setSingleShot(true);
+    deadline_.setInterval(Deadline);
+    connect(&deadline_, &QTimer::timeout, this, &HelpViewer::TimedOut);
+    loading_.setSingleShot(true);
+    loading_.setInterval(LoadingAfter);
+    connect(&loading_, &QTimer::timeout, this, &HelpViewer::ShowLoading);
+    warmUpTurn_.setInterval(0);
+    connect(&warmUpTurn_, &QTimer::timeout, this, &HelpViewer::WarmUp);
+    showTurn_.setSingleShot(true);
+    showTurn_.setInterval(0);
+    connect(&showTurn_, &QTimer::timeout, this, &HelpViewer::ShowPrepared);
+
+    resize(qMax(WindowWidth, ReadableSize().width()), WindowHeight);
+}
+
+HelpViewer::~HelpViewer()
+{
+    Cancel();
+    // The application goes next: no thread may be left building a document with its fonts.
+    for (const std::shared_ptr<HelpJob> &job : cancelled_)
+        job->CancelAndWait(Deadline);
 }
 
 void HelpViewer::Open(const QString &path, const QString &topic)
 {
-    HelpText text = ReadHelpFile(path);
-    topics_ = std::move(text.Topics);
-    if (!text.Error.isEmpty())
-        ShowMessage(text.Error);
-    else if (const HelpTopic *found = FindTopic(topics_, topic))
-        ShowTopic(*found);
+    path_ = path;
+    Prepare({path, topic, {}}, Step::New);
+}
+
+void HelpViewer::Prepare(HelpRequest request, Step step)
+{
+    Cancel();
+    request_ = request;
+    step_ = step;
+    job_ = HelpJob::Start(std::move(request), this,
+                          [this](HelpPrepared prepared) { Prepared(std::move(prepared)); });
+    deadline_.start();
+    if (isVisible() && !page_->document()->isEmpty())
+        loading_.start(); // a quick topic replaces the last one without a flash between
     else
-        ShowMessage(
-            QStringLiteral("В файле справки «%1» нет раздела «%2».").arg(ShownPath(path), topic));
+        ShowLoading();
+}
+
+void HelpViewer::ShowLoading()
+{
+    auto *document = new HelpDocument;
+    QTextCursor(document).insertText(tr("Загрузка раздела «%1»…").arg(request_.Topic));
+    page_->Show(document, tr("Загрузка…"));
+    SetTitle(tr("Загрузка…"));
+    topic_.clear();
+}
+
+void HelpViewer::Prepared(HelpPrepared prepared)
+{
+    job_.reset();
+    if (prepared.Topics)
+        topics_ = prepared.Topics;
+    if (!prepared.Document) {
+        ShowMessage(prepared.Message);
+        return;
+    }
+    prepared_ = std::move(prepared.Document);
+    preparedTitle_ = prepared.Title;
+    warmUp_ = std::make_unique<HelpFontWarmUp>(*prepared_);
+    warmUpTurn_.start();
+}
+
+void HelpViewer::WarmUp()
+{
+    if (!warmUp_ || !warmUp_->Step(WarmUpSlice))
+        return;
+    warmUpTurn_.stop();
+    fonts_ = warmUp_->Fonts();
+    warmUp_.reset();
+    showTurn_.start(); // a turn of its own: laying out the first screen takes a while too
+}
+
+void HelpViewer::ShowPrepared()
+{
+    if (!prepared_)
+        return;
+    deadline_.stop();
+    loading_.stop();
+    page_->Show(prepared_.release(), preparedTitle_);
+    topic_ = request_.Topic;
+    SetTitle(preparedTitle_);
+    if (step_ == Step::New && (at_ < 0 || history_.value(at_) != topic_)) {
+        history_ = history_.mid(0, at_ + 1);
+        history_.append(topic_);
+        at_ = int(history_.size()) - 1;
+    }
+}
+
+void HelpViewer::TimedOut()
+{
+    const HelpRequest late = request_;
+    Cancel();
+    ShowMessage(TopicTimedOut(late.Path, late.Topic));
+}
+
+void HelpViewer::Cancel()
+{
+    if (job_) {
+        job_->Cancel();
+        cancelled_.push_back(std::move(job_));
+    }
+    job_.reset();
+    cancelled_.erase(
+        std::remove_if(cancelled_.begin(), cancelled_.end(),
+                       [](const std::shared_ptr<HelpJob> &job) { return job->Idle(); }),
+        cancelled_.end());
+    warmUpTurn_.stop();
+    showTurn_.stop();
+    warmUp_.reset(); // before the document whose blocks it walks
+    prepared_.reset();
+    deadline_.stop();
+    loading_.stop();
 }
 
 void HelpViewer::ShowMessage(const QString &message)
 {
+    Cancel();
     topic_.clear();
-    document()->clear();
-    QTextCursor(document()).insertText(message); // as text: a file name is never markup
-    setWindowTitle(QStringLiteral("Ошибка") + TitleSuffix);
+    auto *document = new HelpDocument;
+    QTextCursor(document).insertText(message); // as text: a file name is never markup
+    page_->Show(document, tr("Ошибка"));
+    SetTitle(tr("Ошибка"));
 }
 
-void HelpViewer::ShowTopic(const HelpTopic &topic)
+void HelpViewer::SetTitle(const QString &title)
 {
-    topic_ = topic.Id;
-    document()->setMarkdown(topic.Markdown, Dialect);
-    KeepToTheFile();
-    QString heading;
-    for (QTextBlock block = document()->begin(); block.isValid() && heading.isEmpty();
-         block = block.next())
-        if (block.blockFormat().headingLevel() > 0)
-            heading = block.text().trimmed();
-    setWindowTitle((heading.isEmpty() ? topic.Id : heading) + TitleSuffix);
-    setTextCursor(QTextCursor(document())); // the view follows the cursor: open at the top
-    verticalScrollBar()->setValue(0);
-}
-
-const HelpTopic *HelpViewer::LinkedTopic(const QString &href) const
-{
-    if (!href.startsWith(QLatin1Char('#')))
-        return nullptr;
-    return FindTopic(topics_, href.mid(1));
+    setWindowTitle(tr("%1 — Справка Umbrett").arg(title));
 }
 
 void HelpViewer::FollowLink(const QUrl &link)
 {
     // Only another topic of this file; anything else stays where it is.
-    if (const HelpTopic *topic = LinkedTopic(link.toString()))
-        ShowTopic(*topic);
+    const QString href = link.toString();
+    if (!topics_ || !href.startsWith(QLatin1Char('#')))
+        return;
+    const QString id = href.mid(1);
+    if (FindTopic(*topics_, id.toStdString()))
+        Prepare({path_, id, topics_}, Step::New);
 }
 
-void HelpViewer::KeepToTheFile()
+void HelpViewer::Back()
 {
-    // Links that leave the file become plain text, and pictures lose their names: given a name
-    // that the document cannot load, Qt would read the picture from the disk itself.
-    struct Change
-    {
-        int from, to;
-        QTextCharFormat format;
-    };
-    QList<Change> changes; // made after the walk, which they would upset
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            QTextCharFormat format = fragment.charFormat();
-            if (format.isImageFormat()) {
-                QTextImageFormat picture = format.toImageFormat();
-                picture.setName(QString());
-                changes.append(
-                    {fragment.position(), fragment.position() + fragment.length(), picture});
-            } else if (format.isAnchor() && !LinkedTopic(format.anchorHref())) {
-                format.setAnchor(false);
-                format.clearProperty(QTextFormat::AnchorHref);
-                format.clearProperty(QTextFormat::TextToolTip);
-                format.clearForeground();
-                format.setFontUnderline(false);
-                changes.append(
-                    {fragment.position(), fragment.position() + fragment.length(), format});
-            }
-        }
-    QTextCursor cursor(document());
-    for (const Change &change : changes) {
-        cursor.setPosition(change.from);
-        cursor.setPosition(change.to, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(change.format);
-    }
+    MoveInHistory(-1);
+}
+
+void HelpViewer::Forward()
+{
+    MoveInHistory(+1);
+}
+
+void HelpViewer::MoveInHistory(int by)
+{
+    const int to = at_ + by;
+    if (to < 0 || to >= history_.size() || !topics_)
+        return;
+    at_ = to;
+    Prepare({path_, history_.at(to), topics_}, Step::Moved);
+}
+
+void HelpViewer::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) // closed, not minimised: nothing is left preparing
+        Cancel();
+}
+
+QSize HelpViewer::ReadableSize() const
+{
+    const QFontMetrics metrics(page_->font());
+    const int margins = 2 * int(page_->document()->documentMargin()) + 2 * page_->frameWidth();
+    return QSize(metrics.horizontalAdvance(ReadableLine) + margins +
+                     page_->verticalScrollBar()->sizeHint().width(),
+                 ReadableLines * metrics.lineSpacing() + margins);
+}
+
+QRect HelpViewer::KeepClear(const QWidget *beside) const
+{
+    QRect keep;
+    for (const QWidget *part : beside->findChildren<QWidget *>())
+        if (part->property("helpKeepsClear").toBool() && part->isVisible())
+            keep |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
+    return keep;
 }
 
 void HelpViewer::Present(const QWidget *beside)
 {
     if (!placed_ && beside) {
         placed_ = true;
-        const QRect frame = beside->frameGeometry();
-        const QRect room = beside->screen() ? beside->screen()->availableGeometry() : QRect();
-        const int left = frame.right() + 1 + Gap;
-        if (left + WindowWidth <= room.right() + 1) { // else the window manager places it
-            resize(WindowWidth, beside->height());
-            move(left, frame.top());
+        // The help gets a frame like the main window's, which is all that is known before it is
+        // shown.
+        const QMargins margins =
+            beside->windowHandle() ? beside->windowHandle()->frameMargins() : QMargins();
+        const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+        HelpPlacementRoom room;
+        room.Screen = beside->screen() ? beside->screen()->availableGeometry() : QRect();
+        room.Main = beside->frameGeometry();
+        room.KeepClear = KeepClear(beside);
+        room.Preferred = QSize(width() + frame.width(), beside->height() + frame.height());
+        room.Minimum = ReadableSize() + frame;
+        room.Gap = Gap;
+        const QRect placed = PlaceHelpWindow(room);
+        if (!placed.isEmpty()) { // else the window manager places it
+            resize(placed.size() - frame);
+            move(placed.topLeft());
         }
     }
     show();

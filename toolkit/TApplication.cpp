@@ -1,6 +1,7 @@
 // TApplication: a thin layer over QApplication.
 #include "toolkit/TApplication.h"
 
+#include "toolkit/DisplayGuard.h"
 #include "toolkit/HelpLookup.h"
 #include "toolkit/HelpViewer.h"
 #include "toolkit/Translations.h"
@@ -59,6 +60,7 @@ void TApplication::Initialize(int & /*argc*/, char **argv)
         // and the like would change the window. Qt keeps these for the life of the application.
         static char *name[] = {argv[0], nullptr};
         static int count = 1;
+        const DisplayGuard noDisplayNoCore;
         qt_ = new ReportingApplication(count, name);
     }
     InstallTranslations(QLocale::system().uiLanguages(), HelpFolders());
@@ -79,8 +81,7 @@ void TApplication::Run()
 
 void TApplication::Finalize()
 {
-    delete help_;
-    help_ = nullptr;
+    delete help_.data();
     delete MainForm;
     MainForm = nullptr;
     if (clearMainForm_)
@@ -116,7 +117,11 @@ void TApplication::HelpJump(const QString &topic, const QStringList &folders)
 {
     if (!help_)
         help_ = new HelpViewer;
-    const QString path = FindHelpFile(HelpFile, folders);
+    // The help in the program's language where it is installed, else the Russian one.
+    const QString translated = TranslatedHelpName(HelpFile, ProgramLocale());
+    QString path = translated.isEmpty() ? QString() : FindHelpFile(translated, folders);
+    if (path.isEmpty())
+        path = FindHelpFile(HelpFile, folders);
     if (path.isEmpty())
         help_->ShowMessage(HelpFileNotFound(HelpFile, folders));
     else

@@ -3,6 +3,7 @@
 
 #include "toolkit/Exception.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -43,8 +44,9 @@ public:
     void ShowException(const QString &message);
 
     QString HelpFile; // the help file of the next HelpJump, a bare name
-    // Opens the help window at that topic of HelpFile, looked for in the help folders; whatever
-    // goes wrong is told in the help window, and the caller carries on.
+    // Opens the help window at that topic of HelpFile, or of its translation into the program's
+    // language where there is one, looked for in the help folders; whatever goes wrong is told
+    // in the help window, and the caller carries on.
     void HelpJump(const QString &topic);
     void HelpJump(const QString &topic, const QStringList &folders);
 
@@ -52,7 +54,7 @@ public:
 
 private:
     QApplication *qt_ = nullptr;
-    HelpViewer *help_ = nullptr; // created by the first jump, reused by every other
+    QPointer<HelpViewer> help_; // created by the first jump, reused by every other
     std::function<void()> clearMainForm_;
     bool reporting_ = false;
 };

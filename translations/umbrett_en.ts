@@ -2,6 +2,79 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>HelpFile</name>
+    <message>
+        <source>Файл справки «%1» не найден.</source>
+        <translation>The help file “%1” was not found.</translation>
+    </message>
+    <message>
+        <source>Вместо файла справки «%1» найдена папка.</source>
+        <translation>A folder was found instead of the help file “%1”.</translation>
+    </message>
+    <message>
+        <source>Файл справки «%1» не удаётся прочитать. Проверьте, что это обычный файл и что его разрешено читать.</source>
+        <translation>The help file “%1” cannot be read. Check that it is an ordinary file and that it may be read.</translation>
+    </message>
+    <message>
+        <source>Файл справки «%1» слишком велик: %2 байт, а допускается не больше 1 МиБ (%3 байт).</source>
+        <translation>The help file “%1” is too large: %2 bytes, while at most 1 MiB (%3 bytes) is allowed.</translation>
+    </message>
+    <message>
+        <source>Файл справки «%1» не является текстом в кодировке UTF-8.</source>
+        <translation>The help file “%1” is not text in the UTF-8 encoding.</translation>
+    </message>
+    <message>
+        <source>В файле справки «%1» нет раздела «%2».</source>
+        <translation>The help file “%1” has no topic “%2”.</translation>
+    </message>
+    <message>
+        <source>Раздел «%2» файла справки «%1» слишком велик: допускается не больше %3 байт.</source>
+        <translation>The topic “%2” of the help file “%1” is too large: at most %3 bytes are allowed.</translation>
+    </message>
+    <message>
+        <source>В разделе «%2» файла справки «%1» строка %3 длиннее %4 знаков.</source>
+        <translation>In the topic “%2” of the help file “%1” line %3 is longer than %4 characters.</translation>
+    </message>
+    <message>
+        <source>В разделе «%2» файла справки «%1» абзац со строки %3 длиннее %4 знаков.</source>
+        <translation>In the topic “%2” of the help file “%1” the paragraph from line %3 is longer than %4 characters.</translation>
+    </message>
+    <message>
+        <source>В разделе «%2» файла справки «%1» строка %3 вложена глубже %4 уровней.</source>
+        <translation>In the topic “%2” of the help file “%1” line %3 is nested deeper than %4 levels.</translation>
+    </message>
+    <message>
+        <source>Раздел «%2» файла справки «%1» не удалось подготовить за 2 секунды.</source>
+        <translation>The topic “%2” of the help file “%1” could not be prepared within 2 seconds.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLookup</name>
+    <message>
+        <source>Файл справки «%1» не найден. Он ищется в папке программы и в папке её данных: %2.</source>
+        <translation>The help file “%1” was not found. It is looked for in the program&apos;s folder and in its data folder: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Загрузка раздела «%1»…</source>
+        <translation>Loading the topic “%1”…</translation>
+    </message>
+    <message>
+        <source>Загрузка…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1 — Справка Umbrett</source>
+        <translation>%1 — Umbrett Help</translation>
+    </message>
+</context>
+<context>
     <name>Instruments</name>
     <message>
         <source>E = %1</source>

@@ -2,6 +2,79 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="ru_RU">
 <context>
+    <name>HelpFile</name>
+    <message>
+        <source>Файл справки «%1» не найден.</source>
+        <translation>No se encontró el archivo de ayuda «%1».</translation>
+    </message>
+    <message>
+        <source>Вместо файла справки «%1» найдена папка.</source>
+        <translation>En lugar del archivo de ayuda «%1» hay una carpeta.</translation>
+    </message>
+    <message>
+        <source>Файл справки «%1» не удаётся прочитать. Проверьте, что это обычный файл и что его разрешено читать.</source>
+        <translation>No se puede leer el archivo de ayuda «%1». Compruebe que es un archivo normal y que se permite leerlo.</translation>
+    </message>
+    <message>
+        <source>Файл справки «%1» слишком велик: %2 байт, а допускается не больше 1 МиБ (%3 байт).</source>
+        <translation>El archivo de ayuda «%1» es demasiado grande: %2 bytes, y se admite como máximo 1 MiB (%3 bytes).</translation>
+    </message>
+    <message>
+        <source>Файл справки «%1» не является текстом в кодировке UTF-8.</source>
+        <translation>El archivo de ayuda «%1» no es texto en la codificación UTF-8.</translation>
+    </message>
+    <message>
+        <source>В файле справки «%1» нет раздела «%2».</source>
+        <translation>El archivo de ayuda «%1» no tiene la sección «%2».</translation>
+    </message>
+    <message>
+        <source>Раздел «%2» файла справки «%1» слишком велик: допускается не больше %3 байт.</source>
+        <translation>La sección «%2» del archivo de ayuda «%1» es demasiado grande: se admiten como máximo %3 bytes.</translation>
+    </message>
+    <message>
+        <source>В разделе «%2» файла справки «%1» строка %3 длиннее %4 знаков.</source>
+        <translation>En la sección «%2» del archivo de ayuda «%1», la línea %3 tiene más de %4 caracteres.</translation>
+    </message>
+    <message>
+        <source>В разделе «%2» файла справки «%1» абзац со строки %3 длиннее %4 знаков.</source>
+        <translation>En la sección «%2» del archivo de ayuda «%1», el párrafo de la línea %3 tiene más de %4 caracteres.</translation>
+    </message>
+    <message>
+        <source>В разделе «%2» файла справки «%1» строка %3 вложена глубже %4 уровней.</source>
+        <translation>En la sección «%2» del archivo de ayuda «%1», la línea %3 está anidada a más de %4 niveles.</translation>
+    </message>
+    <message>
+        <source>Раздел «%2» файла справки «%1» не удалось подготовить за 2 секунды.</source>
+        <translation>No se pudo preparar la sección «%2» del archivo de ayuda «%1» en 2 segundos.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLookup</name>
+    <message>
+        <source>Файл справки «%1» не найден. Он ищется в папке программы и в папке её данных: %2.</source>
+        <translation>No se encontró el archivo de ayuda «%1». Se busca en la carpeta del programa y en la de sus datos: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Загрузка раздела «%1»…</source>
+        <translation>Cargando la sección «%1»…</translation>
+    </message>
+    <message>
+        <source>Загрузка…</source>
+        <translation>Cargando…</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1 — Справка Umbrett</source>
+        <translation>%1 — Ayuda de Umbrett</translation>
+    </message>
+</context>
+<context>
     <name>Instruments</name>
     <message>
         <source>E = %1</source>

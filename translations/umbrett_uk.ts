@@ -2,6 +2,79 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA" sourcelanguage="ru_RU">
 <context>
+    <name>HelpFile</name>
+    <message>
+        <source>Файл справки «%1» не найден.</source>
+        <translation>Файл довідки «%1» не знайдено.</translation>
+    </message>
+    <message>
+        <source>Вместо файла справки «%1» найдена папка.</source>
+        <translation>Замість файлу довідки «%1» знайдено теку.</translation>
+    </message>
+    <message>
+        <source>Файл справки «%1» не удаётся прочитать. Проверьте, что это обычный файл и что его разрешено читать.</source>
+        <translation>Файл довідки «%1» не вдається прочитати. Перевірте, що це звичайний файл і що його дозволено читати.</translation>
+    </message>
+    <message>
+        <source>Файл справки «%1» слишком велик: %2 байт, а допускается не больше 1 МиБ (%3 байт).</source>
+        <translation>Файл довідки «%1» завеликий: %2 байтів, а допускається не більше 1 МіБ (%3 байтів).</translation>
+    </message>
+    <message>
+        <source>Файл справки «%1» не является текстом в кодировке UTF-8.</source>
+        <translation>Файл довідки «%1» не є текстом у кодуванні UTF-8.</translation>
+    </message>
+    <message>
+        <source>В файле справки «%1» нет раздела «%2».</source>
+        <translation>У файлі довідки «%1» немає розділу «%2».</translation>
+    </message>
+    <message>
+        <source>Раздел «%2» файла справки «%1» слишком велик: допускается не больше %3 байт.</source>
+        <translation>Розділ «%2» файлу довідки «%1» завеликий: допускається не більше %3 байтів.</translation>
+    </message>
+    <message>
+        <source>В разделе «%2» файла справки «%1» строка %3 длиннее %4 знаков.</source>
+        <translation>У розділі «%2» файлу довідки «%1» рядок %3 довший за %4 знаків.</translation>
+    </message>
+    <message>
+        <source>В разделе «%2» файла справки «%1» абзац со строки %3 длиннее %4 знаков.</source>
+        <translation>У розділі «%2» файлу довідки «%1» абзац із рядка %3 довший за %4 знаків.</translation>
+    </message>
+    <message>
+        <source>В разделе «%2» файла справки «%1» строка %3 вложена глубже %4 уровней.</source>
+        <translation>У розділі «%2» файлу довідки «%1» рядок %3 вкладено глибше за %4 рівнів.</translation>
+    </message>
+    <message>
+        <source>Раздел «%2» файла справки «%1» не удалось подготовить за 2 секунды.</source>
+        <translation>Розділ «%2» файлу довідки «%1» не вдалося підготувати за 2 секунди.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLookup</name>
+    <message>
+        <source>Файл справки «%1» не найден. Он ищется в папке программы и в папке её данных: %2.</source>
+        <translation>Файл довідки «%1» не знайдено. Його шукають у теці програми та в теці її даних: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Загрузка раздела «%1»…</source>
+        <translation>Завантаження розділу «%1»…</translation>
+    </message>
+    <message>
+        <source>Загрузка…</source>
+        <translation>Завантаження…</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>%1 — Справка Umbrett</source>
+        <translation>%1 — Довідка Umbrett</translation>
+    </message>
+</context>
+<context>
     <name>Instruments</name>
     <message>
         <source>E = %1</source>

@@ -264,6 +264,9 @@ Program::Program(const QString &path, const XServer &server, const QStringList &
     if (pid_ == 0) {
         setenv("DISPLAY", server.Name().toLatin1().constData(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // No session bus: without one, libdbus would start dbus-launch and a dbus-daemon for the
+        // private X server, and they would outlive the test.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         for (const QString &assignment : environment) {
             const int equals = assignment.indexOf('=');
             setenv(assignment.left(equals).toLocal8Bit().constData(),
@@ -348,12 +351,13 @@ MainWindowOnScreen LocateMainWindow(const XServer &server, Window window, int sc
     return found;
 }
 
-QString ProgramOnScreen::Start(const QString &path, const QStringList &arguments)
+QString ProgramOnScreen::Start(const QString &path, const QStringList &arguments,
+                               const QStringList &environment)
 {
     server = std::make_unique<XServer>(screenSize.width(), screenSize.height());
     if (!server->Ok())
         return "Xvfb did not start";
-    program = std::make_unique<Program>(path, *server, arguments);
+    program = std::make_unique<Program>(path, *server, arguments, environment);
     window = server->FindWindow("Umbrett1.0");
     if (!window)
         return "no window \"Umbrett1.0\"; seen: " + server->WindowTitles().join(", ");

@@ -53,7 +53,7 @@ private:
     Display *display_ = nullptr;
 };
 
-// A program started on a given X server, killed if it outlives the test.
+// A program started on a given X server, with no session bus, killed if it outlives the test.
 class Program
 {
 public:
@@ -63,6 +63,7 @@ public:
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
 
+    pid_t Pid() const { return pid_; }
     bool Running();
     // The exit code, or -1 if it had not ended within timeoutMs, or -2 if a signal ended it.
     int Wait(int timeoutMs);
@@ -110,7 +111,8 @@ struct ProgramOnScreen
     MainWindowOnScreen screen;
 
     // Empty once the main window is up and located, or what went wrong.
-    QString Start(const QString &path, const QStringList &arguments = {});
+    QString Start(const QString &path, const QStringList &arguments = {},
+                  const QStringList &environment = {});
     void Stop(); // the program, then its server
 
     QImage Shot(const QRect &area) const

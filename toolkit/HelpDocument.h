@@ -1,0 +1,31 @@
+// A topic's document: Markdown imported where no view lays it out, and kept to the help file.
+#pragma once
+
+#include <QString>
+#include <QTextDocument>
+
+#include <functional>
+#include <memory>
+
+// Loads nothing: QTextDocument's own fallback would read a picture relative to the current
+// folder, and a browser's would follow any address.
+class HelpDocument : public QTextDocument
+{
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override;
+};
+
+// The document of a topic's Markdown (GitHub's dialect, HTML shown as text), made in any thread.
+// A link stays a link only if isTopic accepts its target; the others become plain text. Every
+// picture shows the same small placeholder from Qt's own resources, so nothing on disk is named.
+// The document has no layout yet: a view that lays it out at every insertion would cost the square
+// of its size.
+std::unique_ptr<HelpDocument>
+BuildHelpDocument(const QString &markdown, const std::function<bool(const QString &)> &isTopic);
+
+// The window title of a topic: its first heading, at any level, that says something, as TitleText
+// makes it; else the topic's identifier.
+QString TopicTitle(const QTextDocument &document, const QString &id);

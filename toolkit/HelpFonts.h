@@ -1,0 +1,29 @@
+// The fonts a topic's document needs, loaded on the window's thread a slice at a time.
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QTextBlock>
+
+class QTextDocument;
+
+// Qt loads a font the first time a thread lays out text in it, and a character that the font
+// lacks makes it try the fallback fonts one by one: text in many scripts can cost the first layout
+// of a page a second. Laying out the document's text in small pieces beforehand spreads that cost
+// over many turns of the message loop, and the fonts kept here stay loaded for the page's layout.
+class HelpFontWarmUp
+{
+public:
+    explicit HelpFontWarmUp(const QTextDocument &document);
+
+    // Lays out pieces until about sliceMs have passed; true once the whole text has been seen.
+    bool Step(int sliceMs);
+    // The fonts of the document, loaded: keep them while the document is shown.
+    QList<QFont> Fonts() const { return fonts_.values(); }
+
+private:
+    QTextBlock block_;
+    QTextBlock::iterator fragment_;
+    int offset_ = 0;          // in the current fragment
+    QHash<int, QFont> fonts_; // by the document's format index
+};

@@ -1,0 +1,61 @@
+// Preparing a topic off the window's thread: the file read, the topic checked, its document built.
+#pragma once
+
+#include "help/HelpFormat.h"
+#include "toolkit/HelpDocument.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QObject;
+
+using HelpTopics = std::shared_ptr<const std::vector<HelpTopic>>;
+
+struct HelpRequest
+{
+    QString Path;  // the help file
+    QString Topic; // the identifier asked for
+    // The file's topics as read before, for a link followed or a step back: the file is not read
+    // again. Empty: the file is read afresh.
+    HelpTopics Topics;
+};
+
+struct HelpPrepared
+{
+    HelpTopics Topics; // the file's, as used; empty if the file could not be read
+    // Belongs to the receiver's thread; none when a message is to be shown instead.
+    std::unique_ptr<HelpDocument> Document;
+    QString Title;   // of the topic, for the window's title
+    QString Message; // for the reader, in Russian, when the topic cannot be shown
+};
+
+// One preparation, on a thread of its own. Its work is bounded by the limits of a topic, except a
+// read that hangs in the operating system (a lost network file system): such a thread is given
+// up, never waited for, and touches nothing of Qt when the read returns.
+class HelpJob
+{
+public:
+    // Starts the work; done is called with the result in the receiver's thread, unless the job is
+    // cancelled first. The receiver must cancel its jobs before it is destroyed.
+    static std::shared_ptr<HelpJob> Start(HelpRequest request, QObject *receiver,
+                                          std::function<void(HelpPrepared)> done);
+
+    // From the receiver's thread: done will not be called, and a document being built is thrown
+    // away. Returns at once.
+    void Cancel();
+    // Cancels, then waits up to timeoutMs for a document being built, so that no thread uses Qt
+    // once the application is gone. True if nothing of the job is left in Qt's hands.
+    bool CancelAndWait(int timeoutMs);
+    // True once the job will touch nothing of Qt again: built and handed over, thrown away, or
+    // cancelled while it was still reading.
+    bool Idle() const;
+
+    struct State;
+
+private:
+    explicit HelpJob(std::shared_ptr<State> state) : state_(std::move(state)) {}
+    std::shared_ptr<State> state_;
+};
