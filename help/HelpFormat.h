@@ -12,9 +12,9 @@
 // Larger files are refused before they are read: a help file is a few pages of text.
 constexpr std::size_t MaxHelpFileSize = 1024 * 1024; // [bytes]
 
-// A topic that breaks one of these is not shown. The shipped help is far below each: its largest
-// topic has 16 KB, its longest line 94 characters, its longest paragraph 744 characters and its
-// deepest line 1 level. They keep the window's layout of any topic short.
+// A topic that breaks one of these is not shown. The shipped help, in every language, is far below
+// each: its largest topic has 18 KB, its longest line 95 characters, its longest paragraph 905
+// characters and its deepest line 1 level. They keep the window's layout of any topic short.
 constexpr std::size_t MaxTopicSize = 64 * 1024;  // [bytes] of a topic's Markdown
 constexpr std::size_t MaxLineLength = 1000;      // [characters] of one line
 constexpr std::size_t MaxParagraphLength = 4000; // [characters], see CheckTopic
