@@ -105,8 +105,13 @@ set -- $(steady_result yardstick 'Bitmap::Change')
 tick_yardstick=$1 ticks_yardstick=$2
 
 # Start-up: the first dump is taken as the first flush begins; the program is ended after it.
+# A tick is not start-up: natively the first frame comes long before the first tick, but under
+# callgrind, fifty times slower, the program's clock, running since the window was built, falls
+# due before the window is shown; its ticks are left out (the yardstick starts its clock last).
 first_flush='QBackingStore::flush*'
-callgrind_start "$display_a" "$build/umbrett" "--dump-before=$first_flush" start.umbrett
+callgrind_start "$display_a" "$build/umbrett" \
+    "--dump-before=$first_flush --toggle-collect=TForm1::Timer1Timer* --collect-atstart=yes" \
+    start.umbrett
 start_a=$!
 callgrind_start "$display_b" "$build/bench/yardstick" "--dump-before=$first_flush" start.yardstick
 start_b=$!
