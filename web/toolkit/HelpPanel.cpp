@@ -1,7 +1,7 @@
 // OpenHelp: the help file's rules are the desktop's; the page renders the topic's Markdown.
 #include "toolkit/HelpPanel.h"
 
-#include "toolkit/HelpText.h"
+#include "help/HelpFormat.h"
 
 #include <emscripten/emscripten.h>
 
