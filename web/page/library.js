@@ -49,7 +49,21 @@ mergeInto(LibraryManager.library, {
     UmbrettHelp.showTopic(UTF8ToString(id), UTF8ToString(markdown),
                           UTF8ToString(topics).split('\n').filter((topic) => topic));
   },
-  umbrett_help_message: function (text, arg1, arg2, arg3) {
-    UmbrettHelp.showMessage(UTF8ToString(text), [arg1, arg2, arg3].map((a) => UTF8ToString(a)));
+  umbrett_help_message: function (title, text) {
+    UmbrettHelp.showMessage(UTF8ToString(title), UTF8ToString(text));
+  },
+  // A text for the program: as much as capacity holds, and the bytes the whole of it needs.
+  $umbrettTextToProgram: function (text, to, capacity) {
+    stringToUTF8(text, to, capacity);
+    return lengthBytesUTF8(text) + 1;
+  },
+  umbrett_translate__deps: ['$umbrettTextToProgram'],
+  umbrett_translate: function (context, source, to, capacity) {
+    const text = UmbrettTexts.translate(UTF8ToString(context), UTF8ToString(source));
+    return umbrettTextToProgram(text, to, capacity);
+  },
+  umbrett_language__deps: ['$umbrettTextToProgram'],
+  umbrett_language: function (to, capacity) {
+    return umbrettTextToProgram(UmbrettTexts.language, to, capacity);
   },
 });

@@ -2,7 +2,6 @@
 'use strict';
 
 const UmbrettPage = (() => {
-  const texts = JSON.parse(document.getElementById('umbrett-texts').textContent);
   const components = []; // the elements, by the toolkit's component index
   const timers = new Map(); // component index -> interval id
   const journal = []; // the commands run, each with the number of ticks run before it
@@ -279,7 +278,7 @@ const UmbrettPage = (() => {
   });
 
   return {
-    texts, create, setBounds, setSize, setText, setFont, setTabOrder, canvasSize, paint,
+    create, setBounds, setSize, setText, setFont, setTabOrder, canvasSize, paint,
     startTimer, stopTimer, show, report,
     // For tests that pair the page's pictures with the desktop's: ticks run and commands since.
     status: () => ({ ticks, journal: journal.slice() }),

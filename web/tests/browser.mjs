@@ -43,13 +43,20 @@ export async function launch(options = {}) {
   return browser;
 }
 
-// Opens the page (or another file) offline; requests lists every URL the page asked for.
-export async function open(browser, { url = pageUrl, javaScript = true, before } = {}) {
+// The languages of a Russian browser, which the tests take unless they ask for others.
+export const Russian = ['ru-RU', 'ru'];
+
+// Opens the page (or another file) offline, in a browser whose user asks for those languages, most
+// wanted first (navigator.languages); requests lists every URL the page asked for.
+export async function open(browser, { url = pageUrl, javaScript = true, before, languages = Russian } = {}) {
   const page = await browser.newPage();
   const requests = [];
   const errors = [];
   page.on('request', (request) => requests.push(request.url()));
   page.on('pageerror', (error) => errors.push(error.message));
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setUserAgentOverride',
+    { userAgent: await browser.userAgent(), acceptLanguage: languages.join(',') });
   await page.setOfflineMode(true);
   await page.setJavaScriptEnabled(javaScript);
   if (before) await page.evaluateOnNewDocument(before);
@@ -71,16 +78,27 @@ export async function ticks(page) {
   return page.evaluate(() => UmbrettPage.status().ticks);
 }
 
-// A copy of the page with another help file (text or bytes) in it, as the build would embed it.
-export function pageWithHelp(text, name = 'Umbrett.hlp') {
+// A copy of the page with other help files, as the build would embed them: name -> text or bytes,
+// or null to leave the file of that name out.
+export function pageWithHelp(files) {
   const folder = mkdtempSync(join(tmpdir(), 'umbrett-page-'));
   const path = join(folder, 'umbrett.html');
   const original = readFileSync(pagePath, 'utf8');
-  const encoded = (Buffer.isBuffer(text) ? text : Buffer.from(text, 'utf8')).toString('base64');
-  const replaced = original.replace(
-    /(<script id="umbrett-help-file" type="text\/plain" data-name=")[^"]*(">)[^<]*(<\/script>)/,
-    (m, open_, middle, close) => open_ + name + middle + encoded + close);
-  if (replaced === original) throw new Error('the page has no embedded help file');
+  const file = /<script class="umbrett-help-file" type="text\/plain" data-name="([^"]*)">[^<]*<\/script>\n?/g;
+  const element = (name, text) => `<script class="umbrett-help-file" type="text/plain" data-name="${name}">` +
+    `${(Buffer.isBuffer(text) ? text : Buffer.from(text, 'utf8')).toString('base64')}</script>\n`;
+  const left = new Map(Object.entries(files));
+  let embedded = 0;
+  let replaced = original.replace(file, (whole, name) => {
+    embedded += 1;
+    if (!left.has(name)) return whole;
+    const text = left.get(name);
+    left.delete(name);
+    return text === null ? '' : element(name, text);
+  });
+  if (!embedded) throw new Error('the page has no embedded help file');
+  const added = [...left].filter(([, text]) => text !== null).map(([name, text]) => element(name, text));
+  replaced = replaced.replace('<script id="umbrett-catalogues"', () => `${added.join('')}<script id="umbrett-catalogues"`);
   writeFileSync(path, replaced);
   return { url: pathToFileURL(path).href, remove: () => rmSync(folder, { recursive: true }) };
 }

@@ -107,7 +107,7 @@ Back to [Справка](#F1).
 `;
 
 test('only links between topics are links; pictures, other links and HTML are text', async () => {
-  const fixture = pageWithHelp(hostile);
+  const fixture = pageWithHelp({ 'Umbrett.hlp': hostile });
   const tabs = (await browser.pages()).length;
   const { page, requests } = await open(browser, { url: fixture.url });
   await waitForTicks(page, 1);
@@ -161,7 +161,7 @@ const titles = [
 ];
 for (const { name, text, title } of titles) {
   test(`the title of a topic with ${name}`, async () => {
-    const fixture = pageWithHelp(`@topic F1\n${text}`);
+    const fixture = pageWithHelp({ 'Umbrett.hlp': `@topic F1\n${text}` });
     const { page } = await open(browser, { url: fixture.url });
     await waitForTicks(page, 1);
     await page.keyboard.press('F1');

@@ -29,7 +29,7 @@ const files = [
 
 for (const { name, text, file, item, message } of files) {
   test(`${name}: the desktop's message, and the animation goes on`, async () => {
-    const fixture = pageWithHelp(text, file);
+    const fixture = pageWithHelp(file ? { 'Umbrett.hlp': null, [file]: text } : { 'Umbrett.hlp': text });
     const { page } = await open(browser, { url: fixture.url });
     await waitForTicks(page, 1);
     await page.click('#N1 > [role="menuitem"]');

@@ -1,11 +1,13 @@
 // TApplication on the page, and the two ways in which the page calls the program: events and keys.
 #include "toolkit/TApplication.h"
 
+#include "help/HelpFormat.h"
 #include "toolkit/HelpPanel.h"
 #include "toolkit/Page.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TMenu.h"
+#include "toolkit/Translate.h"
 
 #include <emscripten/emscripten.h>
 
@@ -32,7 +34,9 @@ void TApplication::ShowException(const Exception &exception)
 
 void TApplication::HelpJump(const std::string &topic)
 {
-    OpenHelp(HelpFile, topic);
+    // The help in the page's language where the page holds it, else the Russian one.
+    const std::string translated = TranslatedHelpFileName(HelpFile, PageLanguage());
+    OpenHelp(!translated.empty() && HelpFileInPage(translated) ? translated : HelpFile, topic);
 }
 
 // A click, a menu item or a tick of the component of that index; then the page gets the pixels.
