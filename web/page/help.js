@@ -64,8 +64,10 @@ const UmbrettHelp = (() => {
     document.body.append(panel);
   }
 
-  // Beside the window where the page has room, else over the window's right side.
+  // Beside the window where the page has room, else over the window's right side; again when the
+  // window changes its scale.
   function place() {
+    if (!panel || panel.hidden) return;
     const window_ = document.querySelector('.umbrett-window');
     const frame = window_ ? window_.getBoundingClientRect() : new DOMRect(0, 0, 0, 512);
     const width = panel.offsetWidth;
@@ -123,5 +125,5 @@ const UmbrettHelp = (() => {
     return Uint8Array.from(bytes, (c) => c.charCodeAt(0));
   }
 
-  return { showTopic, showMessage, close: hide, file };
+  return { showTopic, showMessage, close: hide, file, place };
 })();

@@ -38,6 +38,17 @@ mergeInto(LibraryManager.library, {
   umbrett_report: function (message) {
     UmbrettPage.report(UTF8ToString(message));
   },
+  umbrett_area: function (index, which, width, height) {
+    const [w, h] = UmbrettPage.area(index, UTF8ToString(which));
+    HEAP32[width >> 2] = w;
+    HEAP32[height >> 2] = h;
+  },
+  umbrett_scale: function (index, scale, fullScreen) {
+    UmbrettPage.setScale(index, scale, fullScreen !== 0);
+  },
+  umbrett_ticked: function () {
+    UmbrettPage.ticked();
+  },
   umbrett_help_file_size: function (name) {
     const bytes = UmbrettHelp.file(UTF8ToString(name));
     return bytes ? bytes.length : -1;

@@ -5,6 +5,7 @@ import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { decodePng } from './png.mjs';
 
 export const pagePath = process.env.UMBRETT_PAGE;
 export const pageUrl = pagePath ? pathToFileURL(pagePath).href : '';
@@ -174,4 +175,82 @@ export function difference(canvas, surface) {
     }
   }
   return count ? `${count} pixels differ, first ${first}` : '';
+}
+
+// Keys as puppeteer names them, held together: "Control+Equal", "F11".
+export async function press(page, keys) {
+  const names = keys.split('+');
+  for (const name of names.slice(0, -1)) await page.keyboard.down(name);
+  await page.keyboard.press(names[names.length - 1]);
+  for (const name of names.slice(0, -1).reverse()) await page.keyboard.up(name);
+}
+
+// A screen of that size in CSS pixels whose whole area the page has, as a browser full screen
+// gives it (headless chromium's screen is otherwise 800 by 600 whatever the view).
+export async function emulateScreen(page, { width, height, deviceScaleFactor = 1 }) {
+  await page.setViewport({ width, height, deviceScaleFactor }); // what puppeteer's screenshots take
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setDeviceMetricsOverride',
+    { width, height, deviceScaleFactor, mobile: false, screenWidth: width, screenHeight: height });
+}
+
+// The four images on the screen: where each lies in device pixels, and why it is not its surface
+// with every pixel an exact block of `block` by `block` device pixels in the model's four colours
+// (empty when it is). Given the canvases of a snapshot taken at the same tick (while paused), each
+// block must be its canvas pixel's colour too.
+const palette = new Set(['255,255,255', '0,0,0', '255,0,0', '0,0,255']);
+export async function blockFaults(page, block, canvases = null) {
+  const places = await page.evaluate(() => ['Image1', 'Image2', 'Image3', 'Image4'].map((id) => {
+    const e = document.getElementById(id);
+    const r = e.getBoundingClientRect();
+    return { id, left: r.left * devicePixelRatio, top: r.top * devicePixelRatio,
+      width: r.width * devicePixelRatio, height: r.height * devicePixelRatio,
+      pixels: [e.width, e.height] };
+  }));
+  const screen = decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
+  const at = (x, y) => [...screen.rgba.subarray(4 * (y * screen.width + x), 4 * (y * screen.width + x) + 3)].join();
+  const faults = [];
+  const whole = (v) => Math.abs(v - Math.round(v)) < 1e-3;
+  for (const place of places) {
+    const { id, pixels } = place;
+    if (!whole(place.left) || !whole(place.top)) {
+      faults.push(`${id} at ${place.left}, ${place.top}: not on a device pixel`);
+      continue;
+    }
+    const [left, top, width, height] = [place.left, place.top, place.width, place.height].map(Math.round);
+    if (width !== pixels[0] * block || height !== pixels[1] * block) {
+      faults.push(`${id} is ${place.width} by ${place.height} device pixels`);
+      continue;
+    }
+    if (left + width > screen.width || top + height > screen.height) {
+      faults.push(`${id} is not wholly on the screen`);
+      continue;
+    }
+    const colours = new Set();
+    const fault = () => {
+      for (let by = 0; by < pixels[1]; ++by) {
+        for (let bx = 0; bx < pixels[0]; ++bx) {
+          const colour = at(left + bx * block, top + by * block);
+          for (let y = 0; y < block; ++y) {
+            for (let x = 0; x < block; ++x) {
+              if (at(left + bx * block + x, top + by * block + y) !== colour) {
+                return `${id}: block (${bx}, ${by}) is not one colour`;
+              }
+            }
+          }
+          if (!palette.has(colour)) return `${id}: block (${bx}, ${by}) is ${colour}`;
+          if (canvases) {
+            const p = 4 * (by * pixels[0] + bx);
+            const pixel = [...canvases[id].rgba.subarray(p, p + 3)].join();
+            if (pixel !== colour) return `${id}: block (${bx}, ${by}) is ${colour}, its pixel ${pixel}`;
+          }
+          colours.add(colour);
+        }
+      }
+      return colours.size < 2 ? `${id} does not show its picture` : '';
+    };
+    const found = fault();
+    if (found) faults.push(found);
+  }
+  return { places, screen, faults };
 }

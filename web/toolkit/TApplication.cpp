@@ -47,13 +47,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE void umbrett_fire(int index)
     TImage::FlushAll();
 }
 
-// A key pressed anywhere in the page, named as the layout names shortcuts ("F1"): whether it ran
-// a command, so that the browser does nothing else with it.
+// A key pressed anywhere in the page, named as the layout names shortcuts ("F1"): the window's
+// keys, then the menu's. Whether it ran a command, so that the browser does nothing else with it.
 extern "C" EMSCRIPTEN_KEEPALIVE int umbrett_key(const char *key)
 {
+    if (Application->MainForm && Application->MainForm->RunKey(key)) {
+        TImage::FlushAll();
+        return 1;
+    }
     TMenuItem *item = TMenuItem::WithShortCut(key);
     if (!item)
         return 0;
     umbrett_fire(item->Index());
     return 1;
+}
+
+// The browser left full screen, or would not enter it: the window returns to its scale.
+extern "C" EMSCRIPTEN_KEEPALIVE void umbrett_full_screen_left()
+{
+    if (Application->MainForm)
+        Application->MainForm->LeaveFullScreen();
 }
