@@ -222,10 +222,13 @@ for (const { name, screen, ratio = 1, scale } of screens) {
     await waitForTicks(page, 3);
     await press(page, 'Pause');
     await press(page, 'F11');
-    await page.waitForFunction(() => document.fullscreenElement !== null);
     const block = scale * Math.round(ratio);
     const device = [screen[0] * ratio, screen[1] * ratio];
     const content = [Client.width * block, Client.height * block];
+    // Centred once the page is full screen, which the browser tells after a frame.
+    await page.waitForFunction((left) => document.fullscreenElement !== null &&
+      Math.round(document.getElementById('TForm1').getBoundingClientRect().left * devicePixelRatio) === left,
+    { timeout: 5000 }, Math.floor((device[0] - content[0]) / 2));
     const place = await windowPlace(page);
     assert.deepEqual([place.left, place.top, place.width, place.height].map((v) => Math.round(v * ratio)),
       [Math.floor((device[0] - content[0]) / 2), Math.floor((device[1] - content[1]) / 2), ...content]);

@@ -17,6 +17,7 @@ const russian = {
   lineTooLong: 'В разделе «%2» файла справки «%1» строка %3 длиннее %4 знаков.',
   noWebAssembly: 'Этот браузер не умеет выполнять WebAssembly, а без него Umbrett не работает. ' +
     'Откройте страницу в современном браузере: Chromium, Chrome, Firefox, Edge или Safari.',
+  failed: 'Umbrett не удалось запустить в этом браузере: %1',
   noScript: 'Для работы Umbrett в браузере нужен JavaScript: разрешите его для этой страницы и ' +
     'откройте её снова.',
 };
@@ -31,6 +32,7 @@ const english = {
   lineTooLong: 'In the topic “%2” of the help file “%1” line %3 is longer than %4 characters.',
   noWebAssembly: 'This browser cannot run WebAssembly, and Umbrett does not work without it. Open ' +
     'the page in a current browser: Chromium, Chrome, Firefox, Edge or Safari.',
+  failed: 'Umbrett could not be started in this browser: %1',
   noScript: 'Umbrett needs JavaScript to run in a browser: allow it for this page and open the page again.',
 };
 const ukrainian = {
@@ -44,6 +46,7 @@ const ukrainian = {
   lineTooLong: 'У розділі «%2» файлу довідки «%1» рядок %3 довший за %4 знаків.',
   noWebAssembly: 'Цей браузер не вміє виконувати WebAssembly, а без нього Umbrett не працює. ' +
     'Відкрийте сторінку в сучасному браузері: Chromium, Chrome, Firefox, Edge або Safari.',
+  failed: 'Не вдалося запустити Umbrett у цьому браузері: %1',
   noScript: 'Щоб Umbrett працював у браузері, потрібен JavaScript: дозвольте його для цієї сторінки ' +
     'й відкрийте її знову.',
 };
@@ -58,6 +61,7 @@ const spanish = {
   lineTooLong: 'En la sección «%2» del archivo de ayuda «%1», la línea %3 tiene más de %4 caracteres.',
   noWebAssembly: 'Este navegador no puede ejecutar WebAssembly, y Umbrett no funciona sin él. Abra ' +
     'la página en un navegador actual: Chromium, Chrome, Firefox, Edge o Safari.',
+  failed: 'No se pudo iniciar Umbrett en este navegador: %1',
   noScript: 'Umbrett necesita JavaScript para funcionar en el navegador: actívelo para esta página y ' +
     'vuelva a abrirla.',
 };
@@ -148,13 +152,19 @@ for (const { name, languages, texts: t } of browsers) {
     fixture.remove();
   });
 
-  test(`under ${name} a browser without WebAssembly says so in ${t.lang}`, async () => {
-    const { page } = await open(browser, { languages, before: () => { delete globalThis.WebAssembly; } });
-    await page.waitForSelector('#umbrett-message:not([hidden])', { timeout: 10000 });
-    assert.equal(await page.evaluate(() => document.getElementById('umbrett-message').textContent),
-      t.noWebAssembly);
-    await page.close();
-  });
+  const starts = [
+    { what: 'without WebAssembly', before: () => { delete globalThis.WebAssembly; }, said: t.noWebAssembly },
+    { what: 'whose WebAssembly refuses the program', said: fill(t.failed, 'Error: refused'),
+      before: () => { WebAssembly.instantiate = () => Promise.reject(new Error('refused')); } },
+  ];
+  for (const { what, before: prepare, said } of starts) {
+    test(`under ${name} a browser ${what} says so in ${t.lang}`, async () => {
+      const { page } = await open(browser, { languages, before: prepare });
+      await page.waitForSelector('#umbrett-message:not([hidden])', { timeout: 10000 });
+      assert.equal(await page.evaluate(() => document.getElementById('umbrett-message').textContent), said);
+      await page.close();
+    });
+  }
 }
 
 // A translation of the help left out of the page: the Russian file, as on the desktop.
