@@ -267,6 +267,8 @@ const UmbrettPage = (() => {
   document.addEventListener('fullscreenchange', () => {
     if (!document.fullscreenElement && fullScreen) {
       Module._umbrett_full_screen_left(); // the browser's own Esc or controls
+    } else if (document.fullscreenElement && !fullScreen) {
+      document.exitFullscreen().catch(() => {}); // left again before the browser had entered
     }
     fit();
     if (!document.fullscreenElement) window.scrollTo(...windowedScroll);

@@ -281,6 +281,16 @@ for (const { name, leave } of leavings) {
   });
 }
 
+test('F11 twice before the browser has gone full screen leaves the page as it was', async () => {
+  const { page } = await open(browser);
+  await emulateScreen(page, { width: 1920, height: 1080 });
+  await waitForTicks(page, 2);
+  await Promise.all([press(page, 'F11'), press(page, 'F11')]);
+  await sleep(500);
+  assert.deepEqual(await windowPlace(page), { left: 0, top: 0, ...Client, fullScreen: false });
+  await page.close();
+});
+
 test('a browser that refuses full screen leaves the window as it was, zooming still', async () => {
   const { page } = await open(browser, {
     before: () => {
