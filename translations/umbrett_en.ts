@@ -59,7 +59,7 @@
     <name>HelpPanel</name>
     <message>
         <source>Закрыть справку (Esc)</source>
-        <translation>Close the help (Esc)</translation>
+        <translation>Close help (Esc)</translation>
     </message>
 </context>
 <context>

@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Этот браузер не умеет выполнять WebAssembly, а без него Umbrett не работает. Откройте страницу в современном браузере: Chromium, Chrome, Firefox, Edge или Safari.</source>
-        <translation>Este navegador no puede ejecutar WebAssembly, y Umbrett no funciona sin él. Abra la página en un navegador actual: Chromium, Chrome, Firefox, Edge o Safari.</translation>
+        <translation>Este navegador no puede ejecutar WebAssembly y, sin él, Umbrett no funciona. Abra la página en un navegador actual: Chromium, Chrome, Firefox, Edge o Safari.</translation>
     </message>
     <message>
         <source>Umbrett не удалось запустить в этом браузере: %1</source>

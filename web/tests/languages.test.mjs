@@ -26,7 +26,7 @@ const english = {
   plusHint: 'Increases the field strength', zeroHint: 'Sets the field strength to zero', field: 'E(ext)',
   mean: 'Mean velocity', drift: 'Drift velocity', help: 'Help', about: 'About',
   fieldName: 'Field: ions and electrons', paused: 'Umbrett1.0 — paused', helpTitle: '%1 — Umbrett Help',
-  error: 'Error', close: 'Close the help (Esc)', helpFile: 'Umbrett.en.hlp',
+  error: 'Error', close: 'Close help (Esc)', helpFile: 'Umbrett.en.hlp',
   f1: 'Electric current in a metal', aboutTopic: 'About Umbrett',
   noTopic: 'The help file “%1” has no topic “%2”.',
   lineTooLong: 'In the topic “%2” of the help file “%1” line %3 is longer than %4 characters.',
@@ -59,7 +59,7 @@ const spanish = {
   f1: 'La corriente eléctrica en un metal', aboutTopic: 'Acerca de Umbrett',
   noTopic: 'El archivo de ayuda «%1» no tiene la sección «%2».',
   lineTooLong: 'En la sección «%2» del archivo de ayuda «%1», la línea %3 tiene más de %4 caracteres.',
-  noWebAssembly: 'Este navegador no puede ejecutar WebAssembly, y Umbrett no funciona sin él. Abra ' +
+  noWebAssembly: 'Este navegador no puede ejecutar WebAssembly y, sin él, Umbrett no funciona. Abra ' +
     'la página en un navegador actual: Chromium, Chrome, Firefox, Edge o Safari.',
   failed: 'No se pudo iniciar Umbrett en este navegador: %1',
   noScript: 'Umbrett necesita JavaScript para funcionar en el navegador: actívelo para esta página y ' +

@@ -1,4 +1,4 @@
-// TApplication on the page, and the two ways in which the page calls the program: events and keys.
+// TApplication on the page, and the page's calls of the program: events, keys, full screen left.
 #include "toolkit/TApplication.h"
 
 #include "help/HelpFormat.h"
