@@ -252,6 +252,27 @@ TopicCheck CheckTopic(std::string_view markdown)
     return {};
 }
 
+TopicCheck CheckTopicInFile(const HelpTopic &topic)
+{
+    TopicCheck check = CheckTopic(topic.Markdown);
+    if (check.Line > 0)
+        check.Line += topic.Line - 1;
+    return check;
+}
+
+std::string TranslatedHelpFileName(std::string_view name, std::string_view language)
+{
+    if (language.empty() || language == "ru")
+        return {};
+    const std::size_t dot = name.rfind('.');
+    std::string translated(name.substr(0, dot));
+    translated += '.';
+    translated += language;
+    if (dot != std::string_view::npos)
+        translated += name.substr(dot);
+    return translated;
+}
+
 std::string TitleText(std::string_view heading)
 {
     std::string spaced; // words with one space between them

@@ -65,6 +65,8 @@ struct TopicCheck
 // so are every two columns of indentation before them (a tab reaches the next multiple of 4).
 // Characters are counted without the line ends.
 TopicCheck CheckTopic(std::string_view markdown);
+// The same for a topic of a file, its line counted in the file, where the file's author looks.
+TopicCheck CheckTopicInFile(const HelpTopic &topic);
 
 // A heading as a window title: without control characters (C0 and C1, DEL), bidirectional
 // marks, embeddings, overrides and isolates, line and paragraph separators, byte order marks,
@@ -72,3 +74,8 @@ TopicCheck CheckTopic(std::string_view markdown);
 // at the ends, and cut to MaxTitleLength characters with "…" where it was longer. The text must
 // be well-formed UTF-8.
 std::string TitleText(std::string_view heading);
+
+// The name of a help file's translation into a language, given by its ISO 639 code:
+// "Umbrett.en.hlp" for "Umbrett.hlp" in English ("en"). Empty for Russian ("ru"), the language of
+// the file itself, and for no language.
+std::string TranslatedHelpFileName(std::string_view name, std::string_view language);

@@ -1,7 +1,8 @@
 // ReadHelpFile and the messages about the help file: each reason a topic is not shown gets its own.
 #include "toolkit/HelpFile.h"
 
-#include <QCoreApplication>
+#include "toolkit/Translations.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -91,65 +92,40 @@ QString HelpFileMessage(const QString &path, const HelpFileBytes &file)
     case HelpFileFault::None:
         break;
     case HelpFileFault::Missing:
-        return QCoreApplication::translate("HelpFile", "Файл справки «%1» не найден.").arg(shown);
+        return Translated(HelpFileMissing).arg(shown);
     case HelpFileFault::Folder:
-        return QCoreApplication::translate("HelpFile", "Вместо файла справки «%1» найдена папка.")
-            .arg(shown);
+        return Translated(HelpFileIsFolder).arg(shown);
     case HelpFileFault::Unreadable:
-        return QCoreApplication::translate("HelpFile",
-                                           "Файл справки «%1» не удаётся прочитать. Проверьте, "
-                                           "что это обычный файл и что его разрешено читать.")
-            .arg(shown);
+        return Translated(HelpFileUnreadable).arg(shown);
     case HelpFileFault::TooLarge:
-        return QCoreApplication::translate("HelpFile",
-                                           "Файл справки «%1» слишком велик: %2 байт, а "
-                                           "допускается не больше 1 МиБ (%3 байт).")
+        return Translated(HelpFileTooLarge)
             .arg(shown, QString::number(file.Size), QString::number(MaxHelpFileSize));
     case HelpFileFault::NotText:
-        return QCoreApplication::translate(
-                   "HelpFile", "Файл справки «%1» не является текстом в кодировке UTF-8.")
-            .arg(shown);
+        return Translated(HelpFileNotText).arg(shown);
     }
     return QString();
 }
 
 QString TopicMissing(const QString &path, const QString &topic)
 {
-    return QCoreApplication::translate("HelpFile", "В файле справки «%1» нет раздела «%2».")
-        .arg(ShownPath(path), topic);
+    return Translated(HelpTopicMissing).arg(ShownPath(path), topic);
 }
 
 QString TopicBreaksLimit(const QString &path, const QString &topic, const TopicCheck &check)
 {
-    const QString line = QString::number(check.Line);
-    switch (check.Fault) {
-    case TopicFault::None:
-        break;
-    case TopicFault::TooLarge:
-        return QCoreApplication::translate("HelpFile", "Раздел «%2» файла справки «%1» слишком "
-                                                       "велик: допускается не больше %3 байт.")
-            .arg(ShownPath(path), topic, QString::number(MaxTopicSize));
-    case TopicFault::LineTooLong:
-        return QCoreApplication::translate(
-                   "HelpFile", "В разделе «%2» файла справки «%1» строка %3 длиннее %4 знаков.")
-            .arg(ShownPath(path), topic, line, QString::number(MaxLineLength));
-    case TopicFault::ParagraphTooLong:
-        return QCoreApplication::translate(
-                   "HelpFile",
-                   "В разделе «%2» файла справки «%1» абзац со строки %3 длиннее %4 знаков.")
-            .arg(ShownPath(path), topic, line, QString::number(MaxParagraphLength));
-    case TopicFault::TooDeep:
-        return QCoreApplication::translate(
-                   "HelpFile",
-                   "В разделе «%2» файла справки «%1» строка %3 вложена глубже %4 уровней.")
-            .arg(ShownPath(path), topic, line, QString::number(MaxNesting));
-    }
-    return QString();
+    if (check.Fault == TopicFault::None)
+        return QString();
+    const TopicFaultMessage message = DescribeTopicFault(check);
+    QStringList numbers;
+    for (const std::size_t number : message.Numbers)
+        numbers << QString::number(number);
+    const QString text = Translated(message.Message);
+    // At once, as every message is filled in: a file or a topic named "%3" stays as it is.
+    return numbers.size() == 1 ? text.arg(ShownPath(path), topic, numbers[0])
+                               : text.arg(ShownPath(path), topic, numbers[0], numbers[1]);
 }
 
 QString TopicTimedOut(const QString &path, const QString &topic)
 {
-    return QCoreApplication::translate(
-               "HelpFile", "Раздел «%2» файла справки «%1» не удалось подготовить за 2 секунды.")
-        .arg(ShownPath(path), topic);
+    return Translated(HelpTopicTimedOut).arg(ShownPath(path), topic);
 }

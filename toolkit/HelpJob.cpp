@@ -39,11 +39,9 @@ const HelpTopic *Checked(const HelpRequest &request, const std::vector<HelpTopic
         message = TopicMissing(request.Path, request.Topic);
         return nullptr;
     }
-    TopicCheck check = CheckTopic(topic->Markdown);
+    const TopicCheck check = CheckTopicInFile(*topic);
     if (check.Fault == TopicFault::None)
         return topic;
-    if (check.Line > 0)
-        check.Line += topic->Line - 1; // the file's line, where its author looks
     message = TopicBreaksLimit(request.Path, request.Topic, check);
     return nullptr;
 }

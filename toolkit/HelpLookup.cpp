@@ -1,6 +1,9 @@
 // HelpFolders and FindHelpFile: the program's folder wins over the installed data folder.
 #include "toolkit/HelpLookup.h"
 
+#include "help/HelpFormat.h"
+#include "toolkit/Translations.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -33,18 +36,13 @@ QString HelpFileNotFound(const QString &name, const QStringList &folders)
     QStringList shown;
     for (const QString &folder : folders)
         shown << QStringLiteral("«%1»").arg(QDir::toNativeSeparators(folder));
-    return QCoreApplication::translate("HelpLookup",
-                                       "Файл справки «%1» не найден. Он ищется в папке программы "
-                                       "и в папке её данных: %2.")
-        .arg(name, shown.join(QStringLiteral(", ")));
+    return Translated(HelpFileInNoFolder).arg(name, shown.join(QStringLiteral(", ")));
 }
 
 QString TranslatedHelpName(const QString &name, const QLocale &language)
 {
-    if (language.language() == QLocale::Russian || language.language() == QLocale::C)
+    if (language.language() == QLocale::C)
         return {};
     const QString code = language.name().section(QLatin1Char('_'), 0, 0);
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? name + QLatin1Char('.') + code
-                   : name.left(dot) + QLatin1Char('.') + code + name.mid(dot);
+    return QString::fromStdString(TranslatedHelpFileName(name.toStdString(), code.toStdString()));
 }

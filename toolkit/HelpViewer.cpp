@@ -5,6 +5,7 @@
 #include "toolkit/HelpFile.h"
 #include "toolkit/HelpPage.h"
 #include "toolkit/HelpPlacement.h"
+#include "toolkit/Translations.h"
 
 #include <QHideEvent>
 #include <QScreen>
@@ -93,9 +94,9 @@ void HelpViewer::Prepare(HelpRequest request, Step step)
 void HelpViewer::ShowLoading()
 {
     auto *document = new HelpDocument;
-    QTextCursor(document).insertText(tr("Загрузка раздела «%1»…").arg(request_.Topic));
-    page_->Show(document, tr("Загрузка…"));
-    SetTitle(tr("Загрузка…"));
+    QTextCursor(document).insertText(Translated(HelpLoadingTopic).arg(request_.Topic));
+    page_->Show(document, Translated(HelpLoading));
+    SetTitle(Translated(HelpLoading));
     topic_.clear();
 }
 
@@ -172,13 +173,13 @@ void HelpViewer::ShowMessage(const QString &message)
     topic_.clear();
     auto *document = new HelpDocument;
     QTextCursor(document).insertText(message); // as text: a file name is never markup
-    page_->Show(document, tr("Ошибка"));
-    SetTitle(tr("Ошибка"));
+    page_->Show(document, Translated(HelpError));
+    SetTitle(Translated(HelpError));
 }
 
 void HelpViewer::SetTitle(const QString &title)
 {
-    setWindowTitle(tr("%1 — Справка Umbrett").arg(title));
+    setWindowTitle(Translated(HelpWindowTitle).arg(title));
 }
 
 void HelpViewer::FollowLink(const QUrl &link)

@@ -91,3 +91,8 @@ bool InstallQtTranslations(const QLocale &locale)
     QtTexts = texts;
     return true;
 }
+
+QString Translated(const HelpMessage &message)
+{
+    return QCoreApplication::translate(message.Context, message.Source);
+}

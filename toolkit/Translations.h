@@ -1,7 +1,10 @@
 // The program's texts and Qt's own (context menus, message box buttons) in the user's language.
 #pragma once
 
+#include "help/HelpMessages.h"
+
 #include <QLocale>
+#include <QString>
 #include <QStringList>
 
 // The languages the program speaks besides its own, Russian.
@@ -22,3 +25,6 @@ QLocale ProgramLocale();
 // list that Qt has a catalogue for; with none, Qt's texts stay as built in. Returns whether a
 // catalogue was installed.
 bool InstallQtTranslations(const QLocale &locale);
+
+// A message of the help in the program's language, its %1, %2... still to be filled in.
+QString Translated(const HelpMessage &message);

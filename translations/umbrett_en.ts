@@ -56,6 +56,13 @@
     </message>
 </context>
 <context>
+    <name>HelpPanel</name>
+    <message>
+        <source>Закрыть справку (Esc)</source>
+        <translation>Close help (Esc)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Загрузка раздела «%1»…</source>
@@ -87,6 +94,21 @@
     <message>
         <source>Электронов в поле: %1 из %2</source>
         <translation>Electrons in view: %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Для работы Umbrett в браузере нужен JavaScript: разрешите его для этой страницы и откройте её снова.</source>
+        <translation>Umbrett needs JavaScript to run in a browser: allow it for this page and open the page again.</translation>
+    </message>
+    <message>
+        <source>Этот браузер не умеет выполнять WebAssembly, а без него Umbrett не работает. Откройте страницу в современном браузере: Chromium, Chrome, Firefox, Edge или Safari.</source>
+        <translation>This browser cannot run WebAssembly, and Umbrett does not work without it. Open the page in a current browser: Chromium, Chrome, Firefox, Edge or Safari.</translation>
+    </message>
+    <message>
+        <source>Umbrett не удалось запустить в этом браузере: %1</source>
+        <translation>Umbrett could not be started in this browser: %1</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,13 @@
     </message>
 </context>
 <context>
+    <name>HelpPanel</name>
+    <message>
+        <source>Закрыть справку (Esc)</source>
+        <translation>Cerrar la ayuda (Esc)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Загрузка раздела «%1»…</source>
@@ -87,6 +94,21 @@
     <message>
         <source>Электронов в поле: %1 из %2</source>
         <translation>Electrones a la vista: %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Для работы Umbrett в браузере нужен JavaScript: разрешите его для этой страницы и откройте её снова.</source>
+        <translation>Umbrett necesita JavaScript para funcionar en el navegador: actívelo para esta página y vuelva a abrirla.</translation>
+    </message>
+    <message>
+        <source>Этот браузер не умеет выполнять WebAssembly, а без него Umbrett не работает. Откройте страницу в современном браузере: Chromium, Chrome, Firefox, Edge или Safari.</source>
+        <translation>Este navegador no puede ejecutar WebAssembly y, sin él, Umbrett no funciona. Abra la página en un navegador actual: Chromium, Chrome, Firefox, Edge o Safari.</translation>
+    </message>
+    <message>
+        <source>Umbrett не удалось запустить в этом браузере: %1</source>
+        <translation>No se pudo iniciar Umbrett en este navegador: %1</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,13 @@
     </message>
 </context>
 <context>
+    <name>HelpPanel</name>
+    <message>
+        <source>Закрыть справку (Esc)</source>
+        <translation>Закрити довідку (Esc)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Загрузка раздела «%1»…</source>
@@ -87,6 +94,21 @@
     <message>
         <source>Электронов в поле: %1 из %2</source>
         <translation>Електронів у полі: %1 з %2</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Для работы Umbrett в браузере нужен JavaScript: разрешите его для этой страницы и откройте её снова.</source>
+        <translation>Щоб Umbrett працював у браузері, потрібен JavaScript: дозвольте його для цієї сторінки й відкрийте її знову.</translation>
+    </message>
+    <message>
+        <source>Этот браузер не умеет выполнять WebAssembly, а без него Umbrett не работает. Откройте страницу в современном браузере: Chromium, Chrome, Firefox, Edge или Safari.</source>
+        <translation>Цей браузер не вміє виконувати WebAssembly, а без нього Umbrett не працює. Відкрийте сторінку в сучасному браузері: Chromium, Chrome, Firefox, Edge або Safari.</translation>
+    </message>
+    <message>
+        <source>Umbrett не удалось запустить в этом браузере: %1</source>
+        <translation>Не вдалося запустити Umbrett у цьому браузері: %1</translation>
     </message>
 </context>
 <context>

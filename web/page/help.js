@@ -2,7 +2,6 @@
 'use strict';
 
 const UmbrettHelp = (() => {
-  const texts = UmbrettPage.texts;
   // The desktop's dialect, GitHub's: tables, strikethrough, bare links. HTML in the file is text.
   const markdown = window.markdownit({ html: false, linkify: true });
   const Gap = 4; // [px] between the window and the panel beside it
@@ -46,8 +45,8 @@ const UmbrettHelp = (() => {
     const close = document.createElement('button');
     close.type = 'button';
     close.textContent = '×';
-    close.title = texts.helpClose;
-    close.setAttribute('aria-label', texts.helpClose);
+    close.title = UmbrettTexts.text('helpClose');
+    close.setAttribute('aria-label', close.title);
     close.addEventListener('click', () => hide());
     header.append(heading, close);
     body = document.createElement('div');
@@ -65,8 +64,10 @@ const UmbrettHelp = (() => {
     document.body.append(panel);
   }
 
-  // Beside the window where the page has room, else over the window's right side.
+  // Beside the window where the page has room, else over the window's right side; again when the
+  // window changes its scale.
   function place() {
+    if (!panel || panel.hidden) return;
     const window_ = document.querySelector('.umbrett-window');
     const frame = window_ ? window_.getBoundingClientRect() : new DOMRect(0, 0, 0, 512);
     const width = panel.offsetWidth;
@@ -94,18 +95,16 @@ const UmbrettHelp = (() => {
     const heading = tokens.findIndex((token) => token.type === 'heading_open');
     const headingText = heading < 0 ? '' : markdown.renderer.renderInlineAsText(
       tokens[heading + 1].children, markdown.options, env);
-    const title = Module.ccall('umbrett_help_title', 'string', ['string'], [headingText.trim() || id]);
-    present(texts.helpTitle.replace('%1', title));
+    present(Module.ccall('umbrett_help_title', 'string', ['string'], [headingText.trim() || id]));
     body.classList.remove('message');
     body.innerHTML = markdown.renderer.render(tokens, markdown.options, env); // escaped throughout
     panel.dataset.topic = id;
   }
 
-  // The message of that name in texts.json, as text: a file name is never markup.
-  function showMessage(name, args) {
-    const message = texts[name].replace(/%([1-3])/g, (mark, n) => args[Number(n) - 1]);
+  // A message of the program, as text: a file name is never markup.
+  function showMessage(title, message) {
     topics = new Set();
-    present(texts.helpErrorTitle);
+    present(title);
     body.classList.add('message');
     body.textContent = message;
     delete panel.dataset.topic;
@@ -117,13 +116,14 @@ const UmbrettHelp = (() => {
     return true;
   }
 
-  // The help file embedded in the page, read afresh at every jump; none of another name.
+  // A help file embedded in the page, read afresh at every jump; null for a name it lacks.
   function file(name) {
-    const holder = document.getElementById('umbrett-help-file');
-    if (!holder || holder.dataset.name !== name) return null;
+    const holder = [...document.querySelectorAll('script.umbrett-help-file')].find(
+      (script) => script.dataset.name === name);
+    if (!holder) return null;
     const bytes = atob(holder.textContent.trim());
     return Uint8Array.from(bytes, (c) => c.charCodeAt(0));
   }
 
-  return { showTopic, showMessage, close: hide, file };
+  return { showTopic, showMessage, close: hide, file, place };
 })();

@@ -38,6 +38,17 @@ mergeInto(LibraryManager.library, {
   umbrett_report: function (message) {
     UmbrettPage.report(UTF8ToString(message));
   },
+  umbrett_area: function (index, which, width, height) {
+    const [w, h] = UmbrettPage.area(index, UTF8ToString(which));
+    HEAP32[width >> 2] = w;
+    HEAP32[height >> 2] = h;
+  },
+  umbrett_scale: function (index, scale, fullScreen) {
+    UmbrettPage.setScale(index, scale, fullScreen !== 0);
+  },
+  umbrett_ticked: function () {
+    UmbrettPage.ticked();
+  },
   umbrett_help_file_size: function (name) {
     const bytes = UmbrettHelp.file(UTF8ToString(name));
     return bytes ? bytes.length : -1;
@@ -49,7 +60,21 @@ mergeInto(LibraryManager.library, {
     UmbrettHelp.showTopic(UTF8ToString(id), UTF8ToString(markdown),
                           UTF8ToString(topics).split('\n').filter((topic) => topic));
   },
-  umbrett_help_message: function (text, arg1, arg2, arg3) {
-    UmbrettHelp.showMessage(UTF8ToString(text), [arg1, arg2, arg3].map((a) => UTF8ToString(a)));
+  umbrett_help_message: function (title, text) {
+    UmbrettHelp.showMessage(UTF8ToString(title), UTF8ToString(text));
+  },
+  // A text for the program: as much as capacity holds, and the bytes the whole of it needs.
+  $umbrettTextToProgram: function (text, to, capacity) {
+    stringToUTF8(text, to, capacity);
+    return lengthBytesUTF8(text) + 1;
+  },
+  umbrett_translate__deps: ['$umbrettTextToProgram'],
+  umbrett_translate: function (context, source, to, capacity) {
+    const text = UmbrettTexts.translate(UTF8ToString(context), UTF8ToString(source));
+    return umbrettTextToProgram(text, to, capacity);
+  },
+  umbrett_language__deps: ['$umbrettTextToProgram'],
+  umbrett_language: function (to, capacity) {
+    return umbrettTextToProgram(UmbrettTexts.language, to, capacity);
   },
 });

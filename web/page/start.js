@@ -3,9 +3,8 @@
 
 var Module = {
   onAbort: (what) => {
-    const texts = UmbrettPage.texts;
     UmbrettPage.report(typeof WebAssembly === 'object'
-      ? texts.failed.replace('%1', String(what)) : texts.noWebAssembly);
+      ? UmbrettTexts.text('failed', what) : UmbrettTexts.text('noWebAssembly'));
   },
   print: () => {},
   printErr: (text) => console.warn(text),

@@ -2,14 +2,16 @@
 'use strict';
 
 const UmbrettPage = (() => {
-  const texts = JSON.parse(document.getElementById('umbrett-texts').textContent);
   const components = []; // the elements, by the toolkit's component index
   const timers = new Map(); // component index -> interval id
   const journal = []; // the commands run, each with the number of ticks run before it
-  let ticks = 0;
+  let ticks = 0; // of the window's clock that ran, and single steps
   let windowElement = null;
   let openMenu = null;
   let fittedRatio = 0; // the device pixel ratio that the window's scale was last fitted to
+  let scale = 1; // the program's: whole layout pixels, each of whole device pixels
+  let fullScreen = false; // as the program asked for it
+  let windowedScroll = [0, 0]; // where the page stood before full screen
 
   function element(index) {
     return components[index];
@@ -195,7 +197,6 @@ const UmbrettPage = (() => {
     stopTimer(index);
     timers.set(index, setInterval(() => {
       fire(index, null);
-      ticks += 1;
       // Not every change of zoom or screen tells the page: a tick looks too.
       if ((window.devicePixelRatio || 1) !== fittedRatio) fit();
     }, interval));
@@ -206,18 +207,72 @@ const UmbrettPage = (() => {
     timers.delete(index);
   }
 
-  // Whole device pixels for every pixel of the layout, as on the desktop: 150 % zoom shows the
-  // window at twice its size, 125 % at its own.
+  // Device pixels for each pixel of the layout at scale 1: whole ones, as the desktop rounds its
+  // scale factor. 150 % zoom shows the window at twice its size, 125 % at its own.
+  function devicePixels(ratio) {
+    return Math.max(1, Math.round(ratio));
+  }
+
+  // The window at the program's scale, each pixel of the layout a block of whole device pixels;
+  // in full screen centred on the face colour, at a whole device pixel too.
   function fit() {
     if (!windowElement) return;
     const ratio = window.devicePixelRatio || 1;
     fittedRatio = ratio;
-    const scale = Math.max(1, Math.round(ratio)) / ratio;
-    windowElement.style.transform = scale === 1 ? '' : `scale(${scale})`;
+    const block = scale * devicePixels(ratio); // device pixels
+    const factor = block / ratio;
+    const width = windowElement.offsetWidth;
+    const height = windowElement.offsetHeight;
+    let left = 0;
+    let top = 0;
+    if (fullScreen && document.fullscreenElement) {
+      left = Math.max(0, Math.floor((window.innerWidth * ratio - width * block) / 2)) / ratio;
+      top = Math.max(0, Math.floor((window.innerHeight * ratio - height * block) / 2)) / ratio;
+    }
+    windowElement.style.transform = factor === 1 && !left && !top ? ''
+      : `translate(${left}px, ${top}px) scale(${factor})`;
     // A transform leaves the page's size as it was: the page scrolls to the scaled window's edges.
-    document.body.style.minWidth = `${windowElement.offsetWidth * scale}px`;
-    document.body.style.minHeight = `${windowElement.offsetHeight * scale}px`;
+    document.body.style.minWidth = `${left + width * factor}px`;
+    document.body.style.minHeight = `${top + height * factor}px`;
+    if (typeof UmbrettHelp === 'object') UmbrettHelp.place();
   }
+
+  // The window's sizes in pixels of the layout at scale 1.
+  function area(index, which) {
+    const ratio = window.devicePixelRatio || 1;
+    const inLayout = (cssPixels) => Math.floor(cssPixels * ratio / devicePixels(ratio));
+    if (which === 'client') return [windowElement.offsetWidth, windowElement.offsetHeight];
+    if (which === 'screen') return [inLayout(screen.width), inLayout(screen.height)];
+    return [inLayout(window.innerWidth), inLayout(window.innerHeight)];
+  }
+
+  // The program's scale, in the page or full screen. The whole page goes full screen, so that
+  // the face colour fills the screen around the window and the help panel stays at hand.
+  function setScale(index, newScale, full) {
+    scale = newScale;
+    if (full && !fullScreen) {
+      fullScreen = true;
+      windowedScroll = [window.scrollX, window.scrollY];
+      const page = document.documentElement;
+      const asked = page.requestFullscreen ? page.requestFullscreen({ navigationUI: 'hide' })
+        : Promise.reject(new Error('no full screen in this browser'));
+      asked.catch(() => Module._umbrett_full_screen_left()); // the window stays as it was
+    } else if (!full && fullScreen) {
+      fullScreen = false;
+      if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    }
+    fit();
+  }
+
+  document.addEventListener('fullscreenchange', () => {
+    if (!document.fullscreenElement && fullScreen) {
+      Module._umbrett_full_screen_left(); // the browser's own Esc or controls
+    } else if (document.fullscreenElement && !fullScreen) {
+      document.exitFullscreen().catch(() => {}); // left again before the browser had entered
+    }
+    fit();
+    if (!document.fullscreenElement) window.scrollTo(...windowedScroll);
+  });
 
   function watchScale() {
     const query = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
@@ -240,18 +295,24 @@ const UmbrettPage = (() => {
     box.hidden = false;
   }
 
-  // Keys as the layout names shortcuts: "F1", "Ctrl+Space".
+  // Keys as the layout names shortcuts: "F1", "Ctrl+Space", "Ctrl+Plus". A sign that Shift
+  // gives (the "+" over "=") names its key without Shift, as the desktop matches it.
   function keyName(event) {
     const names = { ' ': 'Space', ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up',
                     ArrowDown: 'Down', Escape: 'Esc', '+': 'Plus', '-': 'Minus' };
     const key = names[event.key] || (event.key.length === 1 ? event.key.toUpperCase() : event.key);
+    const sign = event.key.length === 1 && event.key !== ' ' &&
+      event.key.toLowerCase() === event.key.toUpperCase();
     const modifiers = [['metaKey', 'Meta'], ['ctrlKey', 'Ctrl'], ['altKey', 'Alt'],
-                       ['shiftKey', 'Shift']].filter(([flag]) => event[flag]).map(([, n]) => n);
+                       ['shiftKey', 'Shift']].filter(([flag, n]) => event[flag] && !(sign && n === 'Shift'))
+      .map(([, n]) => n);
     return [...modifiers, key].join('+');
   }
 
-  // The page's one key handler: the menu's own keys, then the program's shortcuts, which the
-  // browser must not see (its F1 would open its own help).
+  // The page's one key handler: the menu's own keys, then the program's keys and shortcuts,
+  // which the browser must not see (its F1 would open its own help, Ctrl+Plus zoom the page, F11
+  // take the browser's window full screen). Esc closes a menu, leaves full screen, or else closes
+  // the help.
   function onKey(event) {
     if (event.key === 'Escape') {
       if (openMenu) {
@@ -259,17 +320,18 @@ const UmbrettPage = (() => {
         event.preventDefault();
         return;
       }
-      if (UmbrettHelp.close()) {
+      if (!fullScreen && UmbrettHelp.close()) {
         event.preventDefault();
         return;
       }
     }
     if (!Module.calledRun || ['Control', 'Shift', 'Alt', 'Meta'].includes(event.key)) return;
     const name = keyName(event);
+    const before = ticks;
     if (Module.ccall('umbrett_key', 'number', ['string'], [name])) {
       event.preventDefault();
       event.stopPropagation();
-      journal.push({ ticks, command: name });
+      journal.push({ ticks: before, command: name });
     }
   }
 
@@ -279,8 +341,9 @@ const UmbrettPage = (() => {
   });
 
   return {
-    texts, create, setBounds, setSize, setText, setFont, setTabOrder, canvasSize, paint,
-    startTimer, stopTimer, show, report,
+    create, setBounds, setSize, setText, setFont, setTabOrder, canvasSize, paint,
+    startTimer, stopTimer, show, report, area, setScale,
+    ticked: () => { ticks += 1; },
     // For tests that pair the page's pictures with the desktop's: ticks run and commands since.
     status: () => ({ ticks, journal: journal.slice() }),
   };

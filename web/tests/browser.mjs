@@ -5,6 +5,7 @@ import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { decodePng } from './png.mjs';
 
 export const pagePath = process.env.UMBRETT_PAGE;
 export const pageUrl = pagePath ? pathToFileURL(pagePath).href : '';
@@ -43,13 +44,20 @@ export async function launch(options = {}) {
   return browser;
 }
 
-// Opens the page (or another file) offline; requests lists every URL the page asked for.
-export async function open(browser, { url = pageUrl, javaScript = true, before } = {}) {
+// The languages of a Russian browser, which the tests take unless they ask for others.
+export const Russian = ['ru-RU', 'ru'];
+
+// Opens the page (or another file) offline, in a browser whose user asks for those languages, most
+// wanted first (navigator.languages); requests lists every URL the page asked for.
+export async function open(browser, { url = pageUrl, javaScript = true, before, languages = Russian } = {}) {
   const page = await browser.newPage();
   const requests = [];
   const errors = [];
   page.on('request', (request) => requests.push(request.url()));
   page.on('pageerror', (error) => errors.push(error.message));
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setUserAgentOverride',
+    { userAgent: await browser.userAgent(), acceptLanguage: languages.join(',') });
   await page.setOfflineMode(true);
   await page.setJavaScriptEnabled(javaScript);
   if (before) await page.evaluateOnNewDocument(before);
@@ -71,16 +79,27 @@ export async function ticks(page) {
   return page.evaluate(() => UmbrettPage.status().ticks);
 }
 
-// A copy of the page with another help file (text or bytes) in it, as the build would embed it.
-export function pageWithHelp(text, name = 'Umbrett.hlp') {
+// A copy of the page with other help files, as the build would embed them: name -> text or bytes,
+// or null to leave the file of that name out.
+export function pageWithHelp(files) {
   const folder = mkdtempSync(join(tmpdir(), 'umbrett-page-'));
   const path = join(folder, 'umbrett.html');
   const original = readFileSync(pagePath, 'utf8');
-  const encoded = (Buffer.isBuffer(text) ? text : Buffer.from(text, 'utf8')).toString('base64');
-  const replaced = original.replace(
-    /(<script id="umbrett-help-file" type="text\/plain" data-name=")[^"]*(">)[^<]*(<\/script>)/,
-    (m, open_, middle, close) => open_ + name + middle + encoded + close);
-  if (replaced === original) throw new Error('the page has no embedded help file');
+  const file = /<script class="umbrett-help-file" type="text\/plain" data-name="([^"]*)">[^<]*<\/script>\n?/g;
+  const element = (name, text) => `<script class="umbrett-help-file" type="text/plain" data-name="${name}">` +
+    `${(Buffer.isBuffer(text) ? text : Buffer.from(text, 'utf8')).toString('base64')}</script>\n`;
+  const left = new Map(Object.entries(files));
+  let embedded = 0;
+  let replaced = original.replace(file, (whole, name) => {
+    embedded += 1;
+    if (!left.has(name)) return whole;
+    const text = left.get(name);
+    left.delete(name);
+    return text === null ? '' : element(name, text);
+  });
+  if (!embedded) throw new Error('the page has no embedded help file');
+  const added = [...left].filter(([, text]) => text !== null).map(([name, text]) => element(name, text));
+  replaced = replaced.replace('<script id="umbrett-catalogues"', () => `${added.join('')}<script id="umbrett-catalogues"`);
   writeFileSync(path, replaced);
   return { url: pathToFileURL(path).href, remove: () => rmSync(folder, { recursive: true }) };
 }
@@ -156,4 +175,82 @@ export function difference(canvas, surface) {
     }
   }
   return count ? `${count} pixels differ, first ${first}` : '';
+}
+
+// Keys as puppeteer names them, held together: "Control+Equal", "F11".
+export async function press(page, keys) {
+  const names = keys.split('+');
+  for (const name of names.slice(0, -1)) await page.keyboard.down(name);
+  await page.keyboard.press(names[names.length - 1]);
+  for (const name of names.slice(0, -1).reverse()) await page.keyboard.up(name);
+}
+
+// A screen of that size in CSS pixels whose whole area the page has, as a browser full screen
+// gives it (headless chromium's screen is otherwise 800 by 600 whatever the view).
+export async function emulateScreen(page, { width, height, deviceScaleFactor = 1 }) {
+  await page.setViewport({ width, height, deviceScaleFactor }); // what puppeteer's screenshots take
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setDeviceMetricsOverride',
+    { width, height, deviceScaleFactor, mobile: false, screenWidth: width, screenHeight: height });
+}
+
+// The four images on the screen: where each lies in device pixels, and why it is not its surface
+// with every pixel an exact block of `block` by `block` device pixels in the model's four colours
+// (empty when it is). Given the canvases of a snapshot taken at the same tick (while paused), each
+// block must be its canvas pixel's colour too.
+const palette = new Set(['255,255,255', '0,0,0', '255,0,0', '0,0,255']);
+export async function blockFaults(page, block, canvases = null) {
+  const places = await page.evaluate(() => ['Image1', 'Image2', 'Image3', 'Image4'].map((id) => {
+    const e = document.getElementById(id);
+    const r = e.getBoundingClientRect();
+    return { id, left: r.left * devicePixelRatio, top: r.top * devicePixelRatio,
+      width: r.width * devicePixelRatio, height: r.height * devicePixelRatio,
+      pixels: [e.width, e.height] };
+  }));
+  const screen = decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
+  const at = (x, y) => [...screen.rgba.subarray(4 * (y * screen.width + x), 4 * (y * screen.width + x) + 3)].join();
+  const faults = [];
+  const whole = (v) => Math.abs(v - Math.round(v)) < 1e-3;
+  for (const place of places) {
+    const { id, pixels } = place;
+    if (!whole(place.left) || !whole(place.top)) {
+      faults.push(`${id} at ${place.left}, ${place.top}: not on a device pixel`);
+      continue;
+    }
+    const [left, top, width, height] = [place.left, place.top, place.width, place.height].map(Math.round);
+    if (width !== pixels[0] * block || height !== pixels[1] * block) {
+      faults.push(`${id} is ${place.width} by ${place.height} device pixels`);
+      continue;
+    }
+    if (left + width > screen.width || top + height > screen.height) {
+      faults.push(`${id} is not wholly on the screen`);
+      continue;
+    }
+    const colours = new Set();
+    const fault = () => {
+      for (let by = 0; by < pixels[1]; ++by) {
+        for (let bx = 0; bx < pixels[0]; ++bx) {
+          const colour = at(left + bx * block, top + by * block);
+          for (let y = 0; y < block; ++y) {
+            for (let x = 0; x < block; ++x) {
+              if (at(left + bx * block + x, top + by * block + y) !== colour) {
+                return `${id}: block (${bx}, ${by}) is not one colour`;
+              }
+            }
+          }
+          if (!palette.has(colour)) return `${id}: block (${bx}, ${by}) is ${colour}`;
+          if (canvases) {
+            const p = 4 * (by * pixels[0] + bx);
+            const pixel = [...canvases[id].rgba.subarray(p, p + 3)].join();
+            if (pixel !== colour) return `${id}: block (${bx}, ${by}) is ${colour}, its pixel ${pixel}`;
+          }
+          colours.add(colour);
+        }
+      }
+      return colours.size < 2 ? `${id} does not show its picture` : '';
+    };
+    const found = fault();
+    if (found) faults.push(found);
+  }
+  return { places, screen, faults };
 }

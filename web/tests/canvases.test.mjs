@@ -10,15 +10,19 @@ const cases = [
   { name: 'after a click on "0"', presses: ['Button4'] },
   { name: 'after Start', presses: ['Button1'] },
   { name: 'after "+" twice, Start, "0" and "-"', presses: ['Button3', 'Button3', 'Button1', 'Button4', 'Button2'] },
+  // The pictures do not depend on the language.
+  { name: 'after "+" under a German browser, which the program has no translation for',
+    presses: ['Button3'], languages: ['de-DE', 'de'] },
+  { name: 'after "+" under an English browser', presses: ['Button3'], languages: ['en-US', 'en'] },
 ];
 
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
-for (const { name, presses } of cases) {
+for (const { name, presses, languages } of cases) {
   test(name, async () => {
-    const { page, errors } = await open(browser);
+    const { page, errors } = await open(browser, { languages });
     await waitForTicks(page, 3);
     for (const button of presses) {
       await page.click(`#${button}`); // a real click in the middle of the drawn button

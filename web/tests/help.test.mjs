@@ -107,7 +107,7 @@ Back to [Справка](#F1).
 `;
 
 test('only links between topics are links; pictures, other links and HTML are text', async () => {
-  const fixture = pageWithHelp(hostile);
+  const fixture = pageWithHelp({ 'Umbrett.hlp': hostile });
   const tabs = (await browser.pages()).length;
   const { page, requests } = await open(browser, { url: fixture.url });
   await waitForTicks(page, 1);
@@ -150,6 +150,25 @@ test('only links between topics are links; pictures, other links and HTML are te
   fixture.remove();
 });
 
+// The file's line ends and byte order mark as the desktop reads them.
+const endings = [
+  { name: 'CR LF', text: '\uFEFFComment\r\n@topic F1\r\n# Первый\r\n[Дальше](#About)\r\n@topic About\r\n# Второй\r\n' },
+  { name: 'a lone CR, as old Macs wrote', text: 'Comment\r@topic F1\r# Первый\r[Дальше](#About)\r@topic About\r# Второй\r' },
+];
+for (const { name, text } of endings) {
+  test(`a file whose lines end in ${name}: its topics and links as on the desktop`, async () => {
+    const fixture = pageWithHelp({ 'Umbrett.hlp': text });
+    const { page } = await open(browser, { url: fixture.url });
+    await waitForTicks(page, 1);
+    await page.keyboard.press('F1');
+    assert.equal((await shown(page))?.title, 'Первый — Справка Umbrett');
+    await page.click('#umbrett-help a[data-topic="About"]');
+    assert.deepEqual([(await shown(page))?.topic, (await shown(page))?.title], ['About', 'Второй — Справка Umbrett']);
+    await page.close();
+    fixture.remove();
+  });
+}
+
 // The panel's title: the first heading as the renderer sees it, made clean, or the topic's name.
 const titles = [
   { name: 'an underlined heading', text: 'Введение\n========\nТекст.\n', title: 'Введение' },
@@ -158,10 +177,11 @@ const titles = [
   { name: 'a heading after text', text: 'Текст.\n\n# Потом\n', title: 'Потом' },
   { name: 'no heading', text: 'Только текст.\n', title: 'F1' },
   { name: 'a very long heading', text: `# ${'д'.repeat(130)}\n`, title: `${'д'.repeat(119)}…` },
+  { name: 'a heading with bidirectional overrides', text: '# Поле\u202E и E\u2066\n', title: 'Поле и E' },
 ];
 for (const { name, text, title } of titles) {
   test(`the title of a topic with ${name}`, async () => {
-    const fixture = pageWithHelp(`@topic F1\n${text}`);
+    const fixture = pageWithHelp({ 'Umbrett.hlp': `@topic F1\n${text}` });
     const { page } = await open(browser, { url: fixture.url });
     await waitForTicks(page, 1);
     await page.keyboard.press('F1');

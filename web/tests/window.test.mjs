@@ -4,8 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { foreignRequests, launch, open, pagePath, ticks, waitForTicks } from './browser.mjs';
-import { decodePng } from './png.mjs';
+import { blockFaults, foreignRequests, launch, open, pagePath, ticks, waitForTicks } from './browser.mjs';
 
 const MenuHeight = 19; // [px], the desktop's menu bar
 
@@ -210,51 +209,19 @@ test('a window scaled past the edges of the page can be scrolled to', async () =
 // Zoom and screen density: at device pixel ratios 1, 1.25, 1.5, 2 and 3 the window is drawn at
 // 1, 1, 2, 2 and 3 device pixels per pixel of the layout. On the screen each image is then a grid
 // of exact blocks in the model's four colours, never a smoothed or shifted mix.
-const palette = new Set(['255,255,255', '0,0,0', '255,0,0', '0,0,255']);
 for (const [ratio, block] of [[1, 1], [1.25, 1], [1.5, 2], [2, 2], [3, 3]]) {
   test(`at a device pixel ratio of ${ratio} every surface pixel is a ${block} by ${block} block`, async () => {
     const { page } = await open(browser);
     await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: ratio }); // room at 2:1
     await waitForTicks(page, 3);
     await waitForTicks(page, (await ticks(page)) + 2); // a tick after the change of ratio
-    const places = await page.evaluate(() => ['Image1', 'Image2', 'Image3', 'Image4'].map((id) => {
-      const e = document.getElementById(id);
-      const r = e.getBoundingClientRect();
-      return { id, left: r.left * devicePixelRatio, top: r.top * devicePixelRatio,
-        width: r.width * devicePixelRatio, height: r.height * devicePixelRatio,
-        pixels: [e.width, e.height] };
-    }));
     const reach = await page.evaluate(() => {
       const r = document.getElementById('TForm1').getBoundingClientRect();
       const page_ = document.documentElement;
       return page_.scrollWidth >= Math.floor(r.right) && page_.scrollHeight >= Math.floor(r.bottom);
     });
     assert.ok(reach, 'the page does not scroll to the whole scaled window');
-    const screen = decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
-    const at = (x, y) => [...screen.rgba.subarray(4 * (y * screen.width + x), 4 * (y * screen.width + x) + 3)].join();
-    for (let { id, left, top, width, height, pixels } of places) { // eslint-disable-line prefer-const
-      const whole = (v) => Math.abs(v - Math.round(v)) < 1e-3;
-      assert.ok(whole(left) && whole(top), `${id} at ${left}, ${top}: not on a device pixel`);
-      assert.ok(whole(width) && whole(height), `${id} is ${width} by ${height} device pixels`);
-      [left, top, width, height] = [left, top, width, height].map(Math.round);
-      assert.deepEqual([width, height], [pixels[0] * block, pixels[1] * block], `${id} size`);
-      assert.ok(left + width <= screen.width && top + height <= screen.height, `${id} on the screen`);
-      const colours = new Set();
-      for (let by = 0; by < pixels[1]; ++by) {
-        for (let bx = 0; bx < pixels[0]; ++bx) {
-          const colour = at(left + bx * block, top + by * block);
-          for (let y = 0; y < block; ++y) {
-            for (let x = 0; x < block; ++x) {
-              const here = at(left + bx * block + x, top + by * block + y);
-              assert.equal(here, colour, `${id}: block (${bx}, ${by}) is not one colour`);
-            }
-          }
-          assert.ok(palette.has(colour), `${id}: block (${bx}, ${by}) is ${colour}`);
-          colours.add(colour);
-        }
-      }
-      assert.ok(colours.size >= 2, `${id} shows its picture`);
-    }
+    assert.deepEqual((await blockFaults(page, block)).faults, []);
     await page.close();
   });
 }

@@ -1,7 +1,10 @@
-// OpenHelp: the help file's rules are the desktop's; the page renders the topic's Markdown.
+// OpenHelp: the help file's format and messages are the desktop's; the page renders the topic's
+// Markdown.
 #include "toolkit/HelpPanel.h"
 
-#include "toolkit/HelpText.h"
+#include "help/HelpFormat.h"
+#include "help/HelpMessages.h"
+#include "toolkit/Translate.h"
 
 #include <emscripten/emscripten.h>
 
@@ -15,22 +18,45 @@ void umbrett_help_file_read(const char *name, char *to);
 // A topic: its Markdown and the identifiers of the file's topics, one per line. The page takes
 // its title from the first heading, through umbrett_help_title.
 void umbrett_help_show(const char *id, const char *markdown, const char *topics);
-// A message of web/page/texts.json, its %1 to %3 replaced by the arguments.
-void umbrett_help_message(const char *text, const char *arg1, const char *arg2, const char *arg3);
+// A message in the topic's place, under the panel's title; both are shown as text.
+void umbrett_help_message(const char *title, const char *text);
 }
 
 namespace {
 
-std::vector<HelpTopic> topics; // of the file last read
+std::string file;              // last read
+std::vector<HelpTopic> topics; // of that file
 
-void Message(const char *text, const std::string &arg1, const std::string &arg2 = {},
-             const std::string &arg3 = {})
+std::string Translated(const HelpMessage &message)
 {
-    umbrett_help_message(text, arg1.c_str(), arg2.c_str(), arg3.c_str());
+    return Translate(message.Context, message.Source);
 }
 
+std::string PanelTitle(std::string_view title)
+{
+    return FillIn(Translated(HelpWindowTitle), {title});
+}
+
+void Message(const HelpMessage &message, const std::vector<std::string_view> &arguments)
+{
+    umbrett_help_message(PanelTitle(Translated(HelpError)).c_str(),
+                         FillIn(Translated(message), arguments).c_str());
+}
+
+// Within the limits of a topic, as on the desktop; else why not.
 void Show(const HelpTopic &topic)
 {
+    const TopicCheck check = CheckTopicInFile(topic);
+    if (check.Fault != TopicFault::None) {
+        const TopicFaultMessage fault = DescribeTopicFault(check);
+        std::vector<std::string> numbers;
+        for (const std::size_t number : fault.Numbers)
+            numbers.push_back(std::to_string(number));
+        std::vector<std::string_view> arguments = {file, topic.Id};
+        arguments.insert(arguments.end(), numbers.begin(), numbers.end());
+        Message(fault.Message, arguments);
+        return;
+    }
     std::string ids;
     for (const HelpTopic &other : topics)
         ids += other.Id + '\n';
@@ -39,33 +65,39 @@ void Show(const HelpTopic &topic)
 
 } // namespace
 
-void OpenHelp(const std::string &file, const std::string &topic)
+bool HelpFileInPage(const std::string &name)
 {
+    return umbrett_help_file_size(name.c_str()) >= 0;
+}
+
+void OpenHelp(const std::string &name, const std::string &topic)
+{
+    file = name;
     topics.clear();
-    const int size = umbrett_help_file_size(file.c_str());
+    const int size = umbrett_help_file_size(name.c_str());
     if (size < 0) {
-        Message("helpNotFound", file);
+        Message(HelpFileMissing, {name});
         return;
     }
     std::string bytes(std::size_t(size), '\0');
-    umbrett_help_file_read(file.c_str(), bytes.data());
+    umbrett_help_file_read(name.c_str(), bytes.data());
     if (bytes.size() > MaxHelpFileSize)
-        Message("helpTooLarge", file, std::to_string(bytes.size()),
-                std::to_string(MaxHelpFileSize));
+        Message(HelpFileTooLarge,
+                {name, std::to_string(bytes.size()), std::to_string(MaxHelpFileSize)});
     else if (!IsHelpText(bytes))
-        Message("helpNotText", file);
+        Message(HelpFileNotText, {name});
     else if (topics = SplitHelpText(bytes); const HelpTopic *found = FindTopic(topics, topic))
         Show(*found);
     else
-        Message("helpNoTopic", file, topic);
+        Message(HelpTopicMissing, {name, topic});
 }
 
-// The title of the topic shown: the text of its first heading as the renderer found it, or the
-// topic's identifier where it has none.
+// The panel's title for the topic shown: the text of its first heading as the renderer found it,
+// or the topic's identifier where it has none.
 extern "C" EMSCRIPTEN_KEEPALIVE const char *umbrett_help_title(const char *heading)
 {
     static std::string title;
-    title = TitleText(heading);
+    title = PanelTitle(TitleText(heading));
     return title.c_str();
 }
 

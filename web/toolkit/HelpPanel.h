@@ -1,7 +1,10 @@
-// The help panel of the page: a topic of the help file embedded in the page, or why not.
+// The help panel of the page: a topic of a help file embedded in the page, or why not.
 #pragma once
 
 #include <string>
+
+// Whether the page holds a help file of that name.
+bool HelpFileInPage(const std::string &file);
 
 // Reads the file afresh and shows the topic, or a message that names the file and the topic.
 void OpenHelp(const std::string &file, const std::string &topic);

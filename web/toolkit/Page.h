@@ -21,4 +21,11 @@ void umbrett_start_timer(int index, int interval);
 void umbrett_stop_timer(int index);
 void umbrett_show(int index);
 void umbrett_report(const char *message);
+// The window's sizes in pixels of the layout at scale 1: which is "client" (its client area),
+// "room" (the browser's view of the page) or "screen".
+void umbrett_area(int index, const char *which, int *width, int *height);
+// The window at a whole-number scale, in the page or full screen.
+void umbrett_scale(int index, int scale, int fullScreen);
+// A tick of the window's clock ran, or a single step: the page counts them.
+void umbrett_ticked();
 }

@@ -1,11 +1,13 @@
-// TApplication on the page, and the two ways in which the page calls the program: events and keys.
+// TApplication on the page, and the page's calls of the program: events, keys, full screen left.
 #include "toolkit/TApplication.h"
 
+#include "help/HelpFormat.h"
 #include "toolkit/HelpPanel.h"
 #include "toolkit/Page.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TMenu.h"
+#include "toolkit/Translate.h"
 
 #include <emscripten/emscripten.h>
 
@@ -32,7 +34,9 @@ void TApplication::ShowException(const Exception &exception)
 
 void TApplication::HelpJump(const std::string &topic)
 {
-    OpenHelp(HelpFile, topic);
+    // The help in the page's language where the page holds it, else the Russian one.
+    const std::string translated = TranslatedHelpFileName(HelpFile, PageLanguage());
+    OpenHelp(!translated.empty() && HelpFileInPage(translated) ? translated : HelpFile, topic);
 }
 
 // A click, a menu item or a tick of the component of that index; then the page gets the pixels.
@@ -43,13 +47,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE void umbrett_fire(int index)
     TImage::FlushAll();
 }
 
-// A key pressed anywhere in the page, named as the layout names shortcuts ("F1"): whether it ran
-// a command, so that the browser does nothing else with it.
+// A key pressed anywhere in the page, named as the layout names shortcuts ("F1"): the window's
+// keys, then the menu's. Whether it ran a command, so that the browser does nothing else with it.
 extern "C" EMSCRIPTEN_KEEPALIVE int umbrett_key(const char *key)
 {
+    if (Application->MainForm && Application->MainForm->RunKey(key)) {
+        TImage::FlushAll();
+        return 1;
+    }
     TMenuItem *item = TMenuItem::WithShortCut(key);
     if (!item)
         return 0;
     umbrett_fire(item->Index());
     return 1;
+}
+
+// The browser left full screen, or would not enter it: the window returns to its scale.
+extern "C" EMSCRIPTEN_KEEPALIVE void umbrett_full_screen_left()
+{
+    if (Application->MainForm)
+        Application->MainForm->LeaveFullScreen();
 }

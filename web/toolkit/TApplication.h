@@ -27,7 +27,8 @@ public:
     void ShowException(const Exception &exception);
 
     std::string HelpFile; // the help file of the next HelpJump, a bare name
-    // Opens the help panel at that topic of HelpFile; whatever goes wrong is told in the panel.
+    // Opens the help panel at that topic of HelpFile, or of its translation into the page's
+    // language where the page holds one; whatever goes wrong is told in the panel.
     void HelpJump(const std::string &topic);
 
     TForm *MainForm = nullptr;

@@ -1,4 +1,5 @@
-// TForm: the window's element, whose components the layout places in its client area.
+// TForm: the window's element, whose components the layout places in its client area; the page
+// scales it and takes it full screen, the window keeps the scale and the state.
 #include "toolkit/TForm.h"
 
 #include "toolkit/Page.h"
@@ -8,4 +9,74 @@ TForm::TForm(TApplication * /*owner*/, const char *name) : TControl("form", name
 void TForm::SetCaption(const std::string &caption)
 {
     umbrett_set_text(Index(), "title", caption.c_str());
+}
+
+TSize TForm::Area(const char *which) const
+{
+    TSize size;
+    umbrett_area(Index(), which, &size.Width, &size.Height);
+    return size;
+}
+
+TSize TForm::LayoutClientSize() const
+{
+    return Area("client");
+}
+
+TSize TForm::RoomOnScreen() const
+{
+    return Area("room");
+}
+
+TSize TForm::ScreenSize() const
+{
+    return Area("screen");
+}
+
+void TForm::ShowScale() const
+{
+    umbrett_scale(Index(), scale_, fullScreen_ ? 1 : 0);
+}
+
+void TForm::Zoom(int scale)
+{
+    if (fullScreen_ || scale == scale_)
+        return;
+    scale_ = scale;
+    ShowScale();
+}
+
+void TForm::ShowFullScreen(int scale)
+{
+    if (fullScreen_)
+        return;
+    fullScreen_ = true;
+    windowedScale_ = scale_;
+    scale_ = scale;
+    ShowScale();
+}
+
+void TForm::LeaveFullScreen()
+{
+    if (!fullScreen_)
+        return;
+    fullScreen_ = false;
+    scale_ = windowedScale_;
+    ShowScale();
+}
+
+void TForm::AddKeys(std::initializer_list<const char *> keys, const std::function<void()> &handler)
+{
+    for (const char *key : keys)
+        keys_.emplace_back(key, handler);
+}
+
+bool TForm::RunKey(const std::string &key) const
+{
+    for (const auto &[name, handler] : keys_)
+        if (name == key) {
+            handler();
+            return true;
+        }
+    return false;
 }

@@ -1,9 +1,24 @@
-// The window: on the page, the client area of the desktop window with its menu bar.
+// The window: on the page, the client area of the desktop window with its menu bar, shown at a
+// whole-number scale in the page or full screen, with keys of its own.
 #pragma once
 
 #include "toolkit/TControl.h"
 
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
 class TApplication;
+
+// A size in pixels of the layout at scale 1, each of which the page shows as a whole number of
+// device pixels.
+struct TSize
+{
+    int Width = 0;
+    int Height = 0;
+};
 
 class TForm : public TControl
 {
@@ -11,4 +26,36 @@ public:
     TForm(TApplication *owner, const char *name);
 
     void SetCaption(const std::string &caption); // the page's title
+
+    // The client area at scale 1, menu bar included.
+    TSize LayoutClientSize() const;
+    // Room for the client area outside full screen: the browser's view of the page.
+    TSize RoomOnScreen() const;
+    TSize ScreenSize() const; // the whole screen, which full screen covers
+
+    int Scale() const { return scale_; }
+    // Outside full screen: the content at another scale. Ignored in full screen.
+    void Zoom(int scale);
+
+    // Full screen, as the browser's Fullscreen API gives it, with the content at that scale,
+    // centred on the face colour. Leaving restores the scale it had; the page leaves it too when
+    // the browser does (its own Esc) or refuses it.
+    void ShowFullScreen(int scale);
+    void LeaveFullScreen();
+    bool FullScreen() const { return fullScreen_; }
+
+    // Keys of the window, named as the layout names shortcuts ("F11", "Ctrl+Plus"), which work
+    // whatever has the focus in the page.
+    void AddKeys(std::initializer_list<const char *> keys, const std::function<void()> &handler);
+    // Runs the handler of that key: whether there is one.
+    bool RunKey(const std::string &key) const;
+
+private:
+    TSize Area(const char *which) const;
+    void ShowScale() const;
+
+    int scale_ = 1;
+    bool fullScreen_ = false;
+    int windowedScale_ = 1; // what leaving full screen returns to
+    std::vector<std::pair<std::string, std::function<void()>>> keys_;
 };

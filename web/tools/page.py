@@ -1,16 +1,20 @@
-"""Writes the web edition's one self-contained page: layout title, texts, styles, fonts, the help
-file, the Markdown renderer, the page scripts and the program (its WebAssembly inside) in one file.
+"""Writes the web edition's one self-contained page: layout title, the translation catalogues,
+styles, fonts, the help files, the Markdown renderer, the page scripts and the program (its
+WebAssembly inside) in one file.
 
-page.py OUTPUT --ui TForm1.ui --shell shell.html --style style.css --texts texts.json
-        --font Serif.ttf --icon umbrett.svg --help Umbrett.hlp --markdown-it markdown-it.js --window-js window.js
-        --help-js help.js --start-js start.js --program umbrett.js
+page.py OUTPUT --ui TForm1.ui --shell shell.html --style style.css --translations umbrett_en.ts...
+        --font Serif.ttf --icon umbrett.svg --help Umbrett.hlp Umbrett.en.hlp...
+        --markdown-it markdown-it.js --texts-js texts.js --window-js window.js --help-js help.js
+        --start-js start.js --program umbrett.js
 """
 import argparse
 import base64
 import html
 import json
+import os
 import re
 import sys
+import xml.etree.ElementTree as ElementTree
 
 import ui
 
@@ -28,17 +32,60 @@ def script(text, name):
     return re.sub(r"^//# sourceMappingURL=.*$", "", text, flags=re.MULTILINE)
 
 
+def catalogue(path):
+    """A Qt Linguist file as {context: {Russian source: translation}}, finished translations only,
+    and its language's ISO 639 code."""
+    root = ElementTree.parse(path).getroot()
+    language = (root.get("language") or "").split("_")[0]
+    if not language:
+        sys.exit(f"page.py: {path} names no language")
+    texts = {}
+    for context in root.findall("context"):
+        name = context.findtext("name")
+        for message in context.findall("message"):
+            translation = message.find("translation")
+            if translation is None or translation.get("type") or not translation.text:
+                continue  # unfinished or left over: the page shows the Russian text, as lrelease
+            texts.setdefault(name, {})[message.findtext("source")] = translation.text
+    return language, texts
+
+
+def own_text(source, name):
+    """The context and the Russian source of one of the page's own texts in texts.js."""
+    found = re.search(
+        name + r":\s*QT_TRANSLATE_NOOP\(\s*'([^'\\]*)'\s*,\s*'((?:[^'\\]|\\.)*)'\s*\)", source)
+    if not found:
+        sys.exit(f"page.py: texts.js has no text {name}")
+    return found.group(1), re.sub(r"\\(.)", r"\1", found.group(2))
+
+
 def main():
     parser = argparse.ArgumentParser(add_help=False)  # --help names the help file
     parser.add_argument("output")
-    options = ("ui", "shell", "style", "texts", "font", "icon", "help", "markdown_it", "window_js",
+    options = ("ui", "shell", "style", "font", "icon", "markdown_it", "texts_js", "window_js",
                "help_js", "start_js", "program")
     for option in options:
         parser.add_argument("--" + option.replace("_", "-"), required=True)
+    parser.add_argument("--translations", nargs="+", required=True)
+    parser.add_argument("--help", nargs="+", required=True)  # the Russian help first
     args = parser.parse_args()
 
     layout = ui.read(args.ui)
-    texts = json.loads(read(args.texts))
+    catalogues = dict(catalogue(path) for path in args.translations)
+    texts_js = read(args.texts_js)
+    # Without JavaScript the page cannot choose a language: it says so in every one it has.
+    context, no_script = own_text(texts_js, "noScript")
+    said = [("ru", no_script)] + [
+        (language, texts[context][no_script])
+        for language, texts in catalogues.items()
+        if no_script in texts.get(context, {})
+    ]
+    help_files = "\n".join(
+        f'<script class="umbrett-help-file" type="text/plain" '
+        f'data-name="{html.escape(os.path.basename(path))}">'
+        f'{base64.b64encode(read(path, "rb")).decode("ascii")}</script>'
+        for path in args.help
+    )
     style = read(args.style).replace(
         "@SERIF_FONT@", base64.b64encode(read(args.font, "rb")).decode("ascii")
     )
@@ -47,11 +94,16 @@ def main():
         # The program's icon, inside as all else: a browser would ask a server for /favicon.ico.
         "@ICON@": base64.b64encode(read(args.icon, "rb")).decode("ascii"),
         "@STYLE@": style,
-        "@NO_SCRIPT@": html.escape(texts["noScript"]),
-        "@TEXTS@": json.dumps(texts, ensure_ascii=True).replace("<", "\\u003c"),
-        "@HELP_NAME@": "Umbrett.hlp",
-        "@HELP_FILE@": base64.b64encode(read(args.help, "rb")).decode("ascii"),
+        "@NO_SCRIPT@": "".join(
+            f'<p class="umbrett-message" lang="{language}">{html.escape(text)}</p>'
+            for language, text in said
+        ),
+        "@CATALOGUES@": json.dumps(catalogues, ensure_ascii=True, sort_keys=True).replace(
+            "<", "\\u003c"
+        ),
+        "@HELP_FILES@": help_files,
         "@MARKDOWN_IT@": script(read(args.markdown_it), args.markdown_it),
+        "@TEXTS_JS@": script(texts_js, args.texts_js),
         "@WINDOW_JS@": script(read(args.window_js), args.window_js),
         "@HELP_JS@": script(read(args.help_js), args.help_js),
         "@START_JS@": script(read(args.start_js), args.start_js),

@@ -40,13 +40,22 @@ class Layout:
     tab_order: list
 
 
+class Text(str):
+    """A text of the layout: translated where it is shown, unless the layout marks it notr."""
+
+    translatable = False
+
+
 def _property(element, name):
     return element.find(f"property[@name='{name}']")
 
 
 def _string(element, name):
     found = _property(element, name)
-    return "" if found is None else (found.findtext("string") or "")
+    string = None if found is None else found.find("string")
+    text = Text("" if string is None else (string.text or ""))
+    text.translatable = string is not None and string.get("notr") != "true"
+    return text
 
 
 def _font(element):

@@ -11,18 +11,25 @@ def literal(text):
     return f'"{escaped}"'
 
 
+def shown(text, context):
+    # As Qt's uic writes it: the layout's Russian text, translated in the window's context.
+    if getattr(text, "translatable", False):
+        return f"Translate({literal(context)}, {literal(text)})"
+    return literal(text)
+
+
 def font(owner, value):
     return f"    {owner}->SetFont({literal(value.family)}, {value.points});"
 
 
-def menu_lines(parent, items):
+def menu_lines(parent, items, context):
     lines = []
     for item in items:
         lines.append(f'    {item.name} = new TMenuItem({parent}, "{item.name}");')
-        lines.append(f"    {item.name}->SetCaption({literal(item.text)});")
+        lines.append(f"    {item.name}->SetCaption({shown(item.text, context)});")
         if item.shortcut:
             lines.append(f"    {item.name}->SetShortCut({literal(item.shortcut)});")
-        lines += menu_lines(item.name, item.items)
+        lines += menu_lines(item.name, item.items, context)
     return lines
 
 
@@ -41,7 +48,7 @@ def generate(layout, source):
     members += [f"    TMenuItem *{name};" for name in menu_members(layout.menu)]
     body = [
         f"    {form}->SetBounds({', '.join(map(str, layout.bounds))});",
-        f"    {form}->SetCaption({literal(layout.title)});",
+        f"    {form}->SetCaption({shown(layout.title, form)});",
     ]
     if layout.font:
         body.append(font(form, layout.font))
@@ -51,13 +58,13 @@ def generate(layout, source):
         if c.font:
             body.append(font(c.name, c.font))
         if c.text:
-            body.append(f"    {c.name}->SetCaption({literal(c.text)});")
+            body.append(f"    {c.name}->SetCaption({shown(c.text, form)});")
         if c.hint:
-            body.append(f"    {c.name}->SetHint({literal(c.hint)});")
+            body.append(f"    {c.name}->SetHint({shown(c.hint, form)});")
         if c.accessible_name:
-            body.append(f"    {c.name}->SetAccessibleName({literal(c.accessible_name)});")
+            body.append(f"    {c.name}->SetAccessibleName({shown(c.accessible_name, form)});")
     body.append(f'    {layout.menu_name} = new TMainMenu({form}, "{layout.menu_name}");')
-    body += menu_lines(layout.menu_name, layout.menu)
+    body += menu_lines(layout.menu_name, layout.menu, form)
     body += [f"    {name}->SetTabOrder({i});" for i, name in enumerate(layout.tab_order)]
     return "\n".join(
         [
@@ -69,6 +76,7 @@ def generate(layout, source):
             '#include "toolkit/TImage.h"',
             '#include "toolkit/TLabel.h"',
             '#include "toolkit/TMenu.h"',
+            '#include "toolkit/Translate.h"',
             "",
             "namespace Ui {",
             "",

@@ -1,0 +1,56 @@
+// The page's language and its texts: the program's catalogues from translations/*.ts, built into
+// the page, and the page's own texts, marked for Qt's lupdate as the program's are. Russian, the
+// program's own language, is the source of every text.
+'use strict';
+
+// Marks a text for lupdate, which reads this file; here it keeps the text's context and its
+// Russian source, which the catalogues look the translation up by.
+const QT_TRANSLATE_NOOP = (context, source) => ({ context, source });
+
+const UmbrettTexts = (() => {
+  // page.py writes the first into the page for a browser without JavaScript, in every language,
+  // since such a page cannot choose one.
+  const own = {
+    noScript: QT_TRANSLATE_NOOP('Page', 'Для работы Umbrett в браузере нужен JavaScript: разрешите его для этой страницы и откройте её снова.'),
+    noWebAssembly: QT_TRANSLATE_NOOP('Page', 'Этот браузер не умеет выполнять WebAssembly, а без него Umbrett не работает. Откройте страницу в современном браузере: Chromium, Chrome, Firefox, Edge или Safari.'),
+    failed: QT_TRANSLATE_NOOP('Page', 'Umbrett не удалось запустить в этом браузере: %1'),
+    helpClose: QT_TRANSLATE_NOOP('HelpPanel', 'Закрыть справку (Esc)'),
+  };
+
+  // language -> context -> Russian source -> translation; Russian itself has none.
+  const catalogues = JSON.parse(document.getElementById('umbrett-catalogues').textContent);
+  const has = (object, key) => Object.prototype.hasOwnProperty.call(object, key);
+
+  // As the desktop chooses: the first of the user's languages that is Russian or that the program
+  // has a translation into; with none of them, Russian.
+  function choose(wanted) {
+    for (const tag of wanted) {
+      const language = String(tag).toLowerCase().split(/[-_]/)[0];
+      if (language === 'ru' || has(catalogues, language)) return language;
+    }
+    return 'ru';
+  }
+
+  const wanted = navigator.languages && navigator.languages.length
+    ? navigator.languages : [navigator.language || ''];
+  const language = choose(wanted);
+  const catalogue = has(catalogues, language) ? catalogues[language] : {};
+  document.documentElement.lang = language;
+
+  function translate(context, source) {
+    const texts = has(catalogue, context) ? catalogue[context] : {};
+    return has(texts, source) ? texts[source] : source;
+  }
+
+  // %1 to %9 all at once, as Qt's arg() with several arguments: an argument is never searched.
+  function fillIn(text, ...args) {
+    return text.replace(/%([1-9])/g, (mark, n) => (n <= args.length ? String(args[n - 1]) : mark));
+  }
+
+  // One of the page's own texts in its language, its %1... filled in.
+  function text(name, ...args) {
+    return fillIn(translate(own[name].context, own[name].source), ...args);
+  }
+
+  return { language, translate, text };
+})();
