@@ -64,15 +64,21 @@ const UmbrettHelp = (() => {
     document.body.append(panel);
   }
 
-  // Beside the window where the page has room, else over the window's right side; again when the
-  // window changes its scale.
+  // Beside the window where the page has room; else over the window's left, so that Start and
+  // both panels stay in sight, as the desktop places its help window; where not even that fits,
+  // at the page's right edge. Again when the window changes its scale.
   function place() {
     if (!panel || panel.hidden) return;
     const window_ = document.querySelector('.umbrett-window');
     const frame = window_ ? window_.getBoundingClientRect() : new DOMRect(0, 0, 0, 512);
     const width = panel.offsetWidth;
     const room = document.documentElement.clientWidth;
-    const left = frame.right + Gap + width <= room ? frame.right + Gap : Math.max(0, room - width);
+    const keep = [...document.querySelectorAll('[data-help-keeps-clear]')].map(
+      (e) => e.getBoundingClientRect().left);
+    const beforeKept = keep.length ? Math.min(...keep) - Gap - width : -1;
+    let left = Math.max(0, room - width);
+    if (frame.right + Gap + width <= room) left = frame.right + Gap;
+    else if (beforeKept >= 0 && beforeKept + width <= room) left = beforeKept;
     panel.style.left = `${left + window.scrollX}px`;
     panel.style.top = `${frame.top + window.scrollY}px`;
     panel.style.height = `${frame.height}px`;

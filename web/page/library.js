@@ -18,6 +18,9 @@ mergeInto(LibraryManager.library, {
   umbrett_set_tab_order: function (index, order) {
     UmbrettPage.setTabOrder(index, order);
   },
+  umbrett_keep_clear: function (index) {
+    UmbrettPage.keepClear(index);
+  },
   umbrett_canvas_size: function (index, width, height, rgba) {
     // The program's memory never grows (no ALLOW_MEMORY_GROWTH), so the view stays valid.
     UmbrettPage.canvasSize(index, width, height,

@@ -177,6 +177,10 @@ const UmbrettPage = (() => {
     element(index).tabIndex = order + 1;
   }
 
+  function keepClear(index) {
+    element(index).dataset.helpKeepsClear = '';
+  }
+
   function canvasSize(index, width, height, rgba) {
     const canvas = element(index);
     canvas.width = width;
@@ -341,7 +345,7 @@ const UmbrettPage = (() => {
   });
 
   return {
-    create, setBounds, setSize, setText, setFont, setTabOrder, canvasSize, paint,
+    create, setBounds, setSize, setText, setFont, setTabOrder, keepClear, canvasSize, paint,
     startTimer, stopTimer, show, report, area, setScale,
     ticked: () => { ticks += 1; },
     // For tests that pair the page's pictures with the desktop's: ticks run and commands since.

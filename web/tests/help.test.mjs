@@ -55,15 +55,30 @@ test('F1 from a button opens the topic "F1" beside the window while the field go
   await page.close();
 });
 
-test('on a 1024 pixels wide page the help lies over the window\'s right side, whole', async () => {
-  const { page } = await open(browser);
-  await page.setViewport({ width: 1024, height: 600 });
-  await waitForTicks(page, 1);
-  await page.keyboard.press('F1');
-  const place = await page.evaluate(() => document.getElementById('umbrett-help').getBoundingClientRect().toJSON());
-  assert.deepEqual([place.left, place.right, place.top, place.height], [584, 1024, 0, 512]);
-  await page.close();
-});
+// Where the page has no room beside the window the help lies over the field, whole, and of Start,
+// the two panels and their titles all that the page shows stays in sight, as on the desktop.
+for (const view of [{ width: 1024, height: 600, left: 214 }, { width: 800, height: 600, left: 214 },
+  { width: 640, height: 480, left: 200 }]) {
+  test(`on a page ${view.width} pixels wide the help lies whole over the window`, async () => {
+    const { page } = await open(browser);
+    await page.setViewport({ width: view.width, height: view.height });
+    await waitForTicks(page, 1);
+    await page.keyboard.press('F1');
+    const place = await page.evaluate(() => {
+      const rect = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+      return { help: rect('umbrett-help'), window: rect('TForm1'),
+        kept: ['Button1', 'Image3', 'Image4', 'Label2', 'Label3'].map(rect) };
+    });
+    const { help } = place;
+    assert.deepEqual([help.left, help.width, help.top, help.height],
+      [view.left, 440, place.window.top, 512]);
+    assert.ok(help.right <= view.width, 'the help reaches out of the page');
+    for (const kept of place.kept.filter((rect) => rect.left < view.width)) {
+      assert.ok(help.right + 4 <= kept.left, 'Start or a panel lies under the help');
+    }
+    await page.close();
+  });
+}
 
 test('the browser never sees F1: the page keeps it, wherever it is pressed', async () => {
   const { page } = await open(browser);

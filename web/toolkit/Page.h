@@ -11,6 +11,8 @@ void umbrett_set_bounds(int index, int left, int top, int width, int height);
 void umbrett_set_text(int index, const char *property, const char *text);
 void umbrett_set_font(int index, const char *family, int pixels);
 void umbrett_set_tab_order(int index, int order);
+// The element stays in sight when the help panel opens.
+void umbrett_keep_clear(int index);
 void umbrett_set_size(int index, int width, int height);
 // From now on the canvas shows a surface of that size, whose copy as rows of R, G, B, A bytes, top
 // row first, stays at rgba.

@@ -43,3 +43,8 @@ void TControl::SetTabOrder(int order)
 {
     umbrett_set_tab_order(Index(), order);
 }
+
+void TControl::SetHelpKeepsClear()
+{
+    umbrett_keep_clear(Index());
+}

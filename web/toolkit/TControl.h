@@ -17,6 +17,8 @@ public:
     // A font of the layout: points at 96 px/inch become the same pixel height as on the desktop.
     void SetFont(const std::string &family, int points);
     void SetTabOrder(int order); // 0 first; controls without one take no focus
+    // The help panel leaves this control in sight where the page has no room beside the window.
+    void SetHelpKeepsClear();
 
     int Width() const { return width_; }
     int Height() const { return height_; }

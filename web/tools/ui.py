@@ -18,6 +18,7 @@ class Component:
     hint: str = ""
     accessible_name: str = ""
     font: Font = None
+    help_keeps_clear: bool = False  # stays in sight when the help opens
 
 
 @dataclass
@@ -58,6 +59,11 @@ def _string(element, name):
     return text
 
 
+def _bool(element, name):
+    found = _property(element, name)
+    return found is not None and found.findtext("bool") == "true"
+
+
 def _font(element):
     found = _property(element, "font")
     if found is None:
@@ -83,6 +89,7 @@ def read(path):
             hint=_string(widget, "toolTip"),
             accessible_name=_string(widget, "accessibleName"),
             font=_font(widget),
+            help_keeps_clear=_bool(widget, "helpKeepsClear"),
         )
         for widget in central.findall("widget")
     ]

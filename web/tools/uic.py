@@ -63,6 +63,8 @@ def generate(layout, source):
             body.append(f"    {c.name}->SetHint({shown(c.hint, form)});")
         if c.accessible_name:
             body.append(f"    {c.name}->SetAccessibleName({shown(c.accessible_name, form)});")
+        if c.help_keeps_clear:
+            body.append(f"    {c.name}->SetHelpKeepsClear();")
     body.append(f'    {layout.menu_name} = new TMainMenu({form}, "{layout.menu_name}");')
     body += menu_lines(layout.menu_name, layout.menu, form)
     body += [f"    {name}->SetTabOrder({i});" for i, name in enumerate(layout.tab_order)]
