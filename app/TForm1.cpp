@@ -27,11 +27,6 @@ void AddKeys(QWidget *window, const QList<QKeySequence> &keys, const std::functi
     window->addAction(action);
 }
 
-int LargestScaleIn(const QSize &area, const QSize &content)
-{
-    return LargestScale(area.width(), area.height(), content.width(), content.height());
-}
-
 } // namespace
 
 TForm1::TForm1(TApplication *Owner) : TForm(Owner)
@@ -48,11 +43,7 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(TickInterval);
-    const auto tick = [this] { // the clock's and a single step's
-        Timer1Timer(Timer1);
-        DescribeMotion(*this);
-    };
-    connect(Timer1, &QTimer::timeout, this, [tick] { ClockTick(tick); });
+    connect(Timer1, &QTimer::timeout, this, [this] { ClockTick([this] { Tick(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] {
         Button1Click(Button1);
         DescribeMotion(*this);
@@ -74,27 +65,28 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
     Timer1->start(); // ticks arrive only through the message loop, after the set-up
 
     // In front of a class: full screen, zoom, pause and single steps, all from the keyboard.
-    AddKeys(this, {Qt::Key_F11}, [this] {
-        if (FullScreen())
-            LeaveFullScreen();
-        else
-            ShowFullScreen(LargestScaleIn(ScreenSize(), LayoutClientSize()));
-    });
+    AddKeys(this, {Qt::Key_F11}, [this] { ToggleFullScreen(); });
     AddKeys(this, {Qt::Key_Escape}, [this] { LeaveFullScreen(); });
-    AddKeys(this, {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, [this] {
-        Zoom(ZoomedIn(Scale(), LargestScaleIn(RoomOnScreen(), LayoutClientSize())));
-    });
-    AddKeys(this, {Qt::CTRL | Qt::Key_Minus}, [this] { Zoom(ZoomedOut(Scale())); });
-    AddKeys(this, {Qt::CTRL | Qt::Key_0}, [this] { Zoom(NormalScale); });
-    AddKeys(this, {Qt::Key_Pause, Qt::CTRL | Qt::Key_Space}, [this] {
-        TogglePause();
-        setWindowTitle(QCoreApplication::translate("TForm1", Caption()));
-    });
-    AddKeys(this, {Qt::CTRL | Qt::Key_Right}, [tick] { SingleStep(tick); });
+    AddKeys(this, {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, [this] { ZoomIn(); });
+    AddKeys(this, {Qt::CTRL | Qt::Key_Minus}, [this] { ZoomOut(); });
+    AddKeys(this, {Qt::CTRL | Qt::Key_0}, [this] { ZoomToNormal(); });
+    AddKeys(this, {Qt::Key_Pause, Qt::CTRL | Qt::Key_Space}, [this] { PauseOrContinue(); });
+    AddKeys(this, {Qt::CTRL | Qt::Key_Right}, [this] { Step(); });
 
     // The drawing operations reach the surfaces through Form1, so it must name this window now.
     Form1 = this;
     RunSetUp();
     DescribeField(*this);
     DescribeMotion(*this);
+}
+
+void TForm1::Tick()
+{
+    Timer1Timer(Timer1);
+    DescribeMotion(*this);
+}
+
+void TForm1::ShowCaption()
+{
+    setWindowTitle(QCoreApplication::translate("TForm1", Caption()));
 }

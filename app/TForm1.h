@@ -23,6 +23,21 @@ public:
     void Button4Click(TObject *Sender);
     void N2Click(TObject *Sender);
     void N3Click(TObject *Sender);
+
+    // The classroom keys' commands (F11, Ctrl+Plus, Ctrl+Minus, Ctrl+0, Pause, Ctrl+Right), the
+    // same in both editions.
+    void ToggleFullScreen(); // at the largest scale the screen holds, or back
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomToNormal();
+    void PauseOrContinue();
+    void Step(); // one tick while paused
+
+private:
+    // Each edition's own: the clock's and a single step's tick, Timer1Timer and what the edition
+    // does after it; the caption of the present state in the program's language.
+    void Tick();
+    void ShowCaption();
 };
 
 extern TForm1 *Form1;

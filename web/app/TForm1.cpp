@@ -9,26 +9,13 @@
 
 TForm1 *Form1 = nullptr;
 
-namespace {
-
-int LargestScaleIn(const TSize &area, const TSize &content)
-{
-    return LargestScale(area.Width, area.Height, content.Width, content.Height);
-}
-
-} // namespace
-
 TForm1::TForm1(TApplication *Owner) : TForm(Owner, "TForm1")
 {
     setupUi(this);
 
     Timer1 = new TTimer(this, "Timer1");
     Timer1->Interval = TickInterval;
-    const auto tick = [this] { // the clock's and a single step's
-        Timer1Timer(Timer1);
-        umbrett_ticked();
-    };
-    Timer1->OnTimer = [tick] { ClockTick(tick); };
+    Timer1->OnTimer = [this] { ClockTick([this] { Tick(); }); };
     Button1->OnClick = [this] { Button1Click(Button1); };
     Button2->OnClick = [this] { Button2Click(Button2); };
     Button3->OnClick = [this] { Button3Click(Button3); };
@@ -39,25 +26,26 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner, "TForm1")
 
     // In front of a class: full screen, zoom, pause and single steps, all from the keyboard, as
     // on the desktop.
-    AddKeys({"F11"}, [this] {
-        if (FullScreen())
-            LeaveFullScreen();
-        else
-            ShowFullScreen(LargestScaleIn(ScreenSize(), LayoutClientSize()));
-    });
+    AddKeys({"F11"}, [this] { ToggleFullScreen(); });
     AddKeys({"Esc"}, [this] { LeaveFullScreen(); });
-    AddKeys({"Ctrl+Plus", "Ctrl+="}, [this] {
-        Zoom(ZoomedIn(Scale(), LargestScaleIn(RoomOnScreen(), LayoutClientSize())));
-    });
-    AddKeys({"Ctrl+Minus"}, [this] { Zoom(ZoomedOut(Scale())); });
-    AddKeys({"Ctrl+0"}, [this] { Zoom(NormalScale); });
-    AddKeys({"Pause", "Ctrl+Space"}, [this] {
-        TogglePause();
-        SetCaption(Translate("TForm1", Caption()));
-    });
-    AddKeys({"Ctrl+Right"}, [tick] { SingleStep(tick); });
+    AddKeys({"Ctrl+Plus", "Ctrl+="}, [this] { ZoomIn(); });
+    AddKeys({"Ctrl+Minus"}, [this] { ZoomOut(); });
+    AddKeys({"Ctrl+0"}, [this] { ZoomToNormal(); });
+    AddKeys({"Pause", "Ctrl+Space"}, [this] { PauseOrContinue(); });
+    AddKeys({"Ctrl+Right"}, [this] { Step(); });
 
     // The drawing operations reach the surfaces through Form1, so it must name this window now.
     Form1 = this;
     RunSetUp();
+}
+
+void TForm1::Tick()
+{
+    Timer1Timer(Timer1);
+    umbrett_ticked();
+}
+
+void TForm1::ShowCaption()
+{
+    SetCaption(Translate("TForm1", Caption()));
 }

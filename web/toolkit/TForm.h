@@ -18,6 +18,10 @@ struct TSize
 {
     int Width = 0;
     int Height = 0;
+
+    // As the desktop's sizes name them, for the code both editions share.
+    int width() const { return Width; }
+    int height() const { return Height; }
 };
 
 class TForm : public TControl

@@ -1,0 +1,47 @@
+// The classroom keys' commands on the window: full screen, zoom, pause and single steps.
+#include "app/Classroom.h"
+#include "app/TForm1.h"
+
+namespace {
+
+// Sizes as the toolkit gives them, in pixels of the layout at scale 1.
+template <class Size> int LargestScaleIn(const Size &area, const Size &content)
+{
+    return LargestScale(area.width(), area.height(), content.width(), content.height());
+}
+
+} // namespace
+
+void TForm1::ToggleFullScreen()
+{
+    if (FullScreen())
+        LeaveFullScreen();
+    else
+        ShowFullScreen(LargestScaleIn(ScreenSize(), LayoutClientSize()));
+}
+
+void TForm1::ZoomIn()
+{
+    Zoom(ZoomedIn(Scale(), LargestScaleIn(RoomOnScreen(), LayoutClientSize())));
+}
+
+void TForm1::ZoomOut()
+{
+    Zoom(ZoomedOut(Scale()));
+}
+
+void TForm1::ZoomToNormal()
+{
+    Zoom(NormalScale);
+}
+
+void TForm1::PauseOrContinue()
+{
+    TogglePause();
+    ShowCaption();
+}
+
+void TForm1::Step()
+{
+    SingleStep([this] { Tick(); });
+}
