@@ -2,10 +2,10 @@
 // turning its message loop from F1 to the topic shown, and what preparing a topic costs.
 #include "app/TForm1.h"
 #include "help/HelpFormat.h"
+#include "helpviewer/HelpDocument.h"
 #include "tests/HelpTesting.h"
 #include "tests/HostileHelp.h"
 #include "tests/TestMain.h"
-#include "toolkit/HelpDocument.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

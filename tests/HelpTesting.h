@@ -1,8 +1,8 @@
 // The help window as the tests find it: the one top-level HelpViewer of the application.
 #pragma once
 
-#include "toolkit/HelpPage.h"
-#include "toolkit/HelpViewer.h"
+#include "helpviewer/HelpPage.h"
+#include "helpviewer/HelpViewer.h"
 
 #include <QApplication>
 #include <QTest>

@@ -2,7 +2,7 @@
 #include "HelpTesting.h"
 #include "TestMain.h"
 
-#include "toolkit/HelpLookup.h"
+#include "helpviewer/HelpLookup.h"
 
 class HelpLookupTest : public QObject
 {

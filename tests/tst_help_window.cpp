@@ -3,7 +3,7 @@
 #include "TestMain.h"
 
 #include "app/TForm1.h"
-#include "toolkit/HelpPlacement.h"
+#include "helpviewer/HelpPlacement.h"
 
 #include <QScreen>
 #include <QTimer>

@@ -1,9 +1,9 @@
 // TApplication: a thin layer over QApplication.
 #include "toolkit/TApplication.h"
 
+#include "helpviewer/HelpLookup.h"
+#include "helpviewer/HelpViewer.h"
 #include "toolkit/DisplayGuard.h"
-#include "toolkit/HelpLookup.h"
-#include "toolkit/HelpViewer.h"
 #include "toolkit/Translations.h"
 #include "toolkit/XpmIcon.h"
 

@@ -1,8 +1,8 @@
 // The fuzz target: the bytes of a help file, through its rules, to the documents of its topics as
 // the help window builds and lays them out, with what must hold of them checked.
 #include "help/HelpFormat.h"
-#include "toolkit/HelpDocument.h"
-#include "toolkit/HelpFonts.h"
+#include "helpviewer/HelpDocument.h"
+#include "helpviewer/HelpFonts.h"
 
 #include <QGuiApplication>
 #include <QTextBlock>

@@ -1,10 +1,10 @@
 // HelpViewer: topics prepared off the window's thread, shown whole, and a history of them.
-#include "toolkit/HelpViewer.h"
+#include "helpviewer/HelpViewer.h"
 
-#include "toolkit/HelpAccessible.h"
-#include "toolkit/HelpFile.h"
-#include "toolkit/HelpPage.h"
-#include "toolkit/HelpPlacement.h"
+#include "helpviewer/HelpAccessible.h"
+#include "helpviewer/HelpFile.h"
+#include "helpviewer/HelpPage.h"
+#include "helpviewer/HelpPlacement.h"
 #include "toolkit/Translations.h"
 
 #include <QHideEvent>

@@ -1,7 +1,7 @@
 // HelpJob: a detached thread and the state it shares with the receiver, under one lock.
-#include "toolkit/HelpJob.h"
+#include "helpviewer/HelpJob.h"
 
-#include "toolkit/HelpFile.h"
+#include "helpviewer/HelpFile.h"
 
 #include <QMetaObject>
 #include <QObject>

@@ -1,8 +1,8 @@
 // Accessible descriptions of the help window, its page and the page's links.
-#include "toolkit/HelpAccessible.h"
+#include "helpviewer/HelpAccessible.h"
 
-#include "toolkit/HelpPage.h"
-#include "toolkit/HelpViewer.h"
+#include "helpviewer/HelpPage.h"
+#include "helpviewer/HelpViewer.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>

@@ -1,5 +1,5 @@
 // HelpPage: documents swapped whole, and the history's keys and mouse buttons handed on.
-#include "toolkit/HelpPage.h"
+#include "helpviewer/HelpPage.h"
 
 #include <QAccessible>
 #include <QMouseEvent>

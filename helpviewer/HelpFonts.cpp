@@ -1,5 +1,5 @@
 // HelpFontWarmUp: each fragment of the document laid out in pieces of a few characters.
-#include "toolkit/HelpFonts.h"
+#include "helpviewer/HelpFonts.h"
 
 #include <QElapsedTimer>
 #include <QTextDocument>

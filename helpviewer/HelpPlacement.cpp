@@ -1,5 +1,5 @@
 // PlaceHelpWindow: beside the main window, or in the free area that hides least of it.
-#include "toolkit/HelpPlacement.h"
+#include "helpviewer/HelpPlacement.h"
 
 #include <QList>
 

@@ -1,5 +1,5 @@
 // BuildHelpDocument: Markdown into a document of its own, links and pictures kept to the file.
-#include "toolkit/HelpDocument.h"
+#include "helpviewer/HelpDocument.h"
 
 #include "help/HelpFormat.h"
 

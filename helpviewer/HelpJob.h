@@ -2,7 +2,7 @@
 #pragma once
 
 #include "help/HelpFormat.h"
-#include "toolkit/HelpDocument.h"
+#include "helpviewer/HelpDocument.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // ReadHelpFile and the messages about the help file: each reason a topic is not shown gets its own.
-#include "toolkit/HelpFile.h"
+#include "helpviewer/HelpFile.h"
 
 #include "toolkit/Translations.h"
 

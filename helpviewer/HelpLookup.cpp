@@ -1,5 +1,5 @@
 // HelpFolders and FindHelpFile: the program's folder wins over the installed data folder.
-#include "toolkit/HelpLookup.h"
+#include "helpviewer/HelpLookup.h"
 
 #include "help/HelpFormat.h"
 #include "toolkit/Translations.h"

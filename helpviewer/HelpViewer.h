@@ -1,8 +1,8 @@
 // The help window: one top-level window that shows a topic of the help file, or why not.
 #pragma once
 
-#include "toolkit/HelpFonts.h"
-#include "toolkit/HelpJob.h"
+#include "helpviewer/HelpFonts.h"
+#include "helpviewer/HelpJob.h"
 
 #include <QStringList>
 #include <QTimer>
