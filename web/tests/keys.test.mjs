@@ -206,13 +206,14 @@ for (const { name, view, ratio = 1, keys, scale } of zooms) {
   });
 }
 
-// Full screen: the whole screen, the window at the largest whole scale that fits, centred on the
-// face colour in whole device pixels.
+// Full screen at a whole scale: the whole screen, the window at the scale that fits, centred on the
+// face colour in whole device pixels (a fraction: fit.test.mjs).
 const screens = [
   { name: 'a 1920 by 1080 screen: twice the size', screen: [1920, 1080], scale: 2 },
-  { name: 'a 1280 by 1024 screen: the layout\'s size, centred', screen: [1280, 1024], scale: 1 },
+  { name: 'an 800 by 600 screen, 1.016 times the window: the layout\'s size, centred',
+    screen: [800, 600], scale: 1 },
   { name: 'a 4K projector: four times the size', screen: [3840, 2160], scale: 4 },
-  { name: 'a 2560 by 1440 screen at 200 %: 2 device pixels a pixel', screen: [1280, 720], ratio: 2,
+  { name: 'a 1680 by 1050 screen at 200 %: 2 device pixels a pixel', screen: [840, 525], ratio: 2,
     scale: 1 },
 ];
 for (const { name, screen, ratio = 1, scale } of screens) {

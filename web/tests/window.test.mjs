@@ -192,8 +192,9 @@ test('a tick copies only the rectangles that changed to the canvases', async () 
   await page.close();
 });
 
-test('a window scaled past the edges of the page can be scrolled to', async () => {
+test('a window that whole device pixels would take past the edges of the page fits it instead', async () => {
   const { page } = await open(browser);
+  // At 150 % a layout pixel takes 2 device pixels: 1049 by 683 CSS pixels, more than the view.
   await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1.5 });
   await waitForTicks(page, 2);
   await waitForTicks(page, (await ticks(page)) + 2);
@@ -202,7 +203,8 @@ test('a window scaled past the edges of the page can be scrolled to', async () =
     return [document.documentElement.scrollWidth, document.documentElement.scrollHeight,
       Math.round(r.width), Math.round(r.height)];
   });
-  assert.deepEqual(sizes, [1049, 683, 1049, 683]); // 787 by 512 at 2 device pixels each
+  // The room is 600 by 450 pixels of the layout, of 2 device pixels each: 600 / 787 of the window.
+  assert.deepEqual(sizes, [800, 600, 800, Math.round((512 * 600) / 787 * 2 / 1.5)]);
   await page.close();
 });
 
