@@ -11,6 +11,11 @@ template <class Size> int LargestScaleIn(const Size &area, const Size &content)
     return LargestScale(area.width(), area.height(), content.width(), content.height());
 }
 
+template <class Size> double FullScreenScaleIn(const Size &area, const Size &content)
+{
+    return FullScreenScale(area.width(), area.height(), content.width(), content.height());
+}
+
 } // namespace
 
 void TForm1::ToggleFullScreen()
@@ -18,17 +23,17 @@ void TForm1::ToggleFullScreen()
     if (FullScreen())
         LeaveFullScreen();
     else
-        ShowFullScreen(LargestScaleIn(ScreenSize(), LayoutClientSize()));
+        ShowFullScreen(FullScreenScaleIn(ScreenSize(), LayoutClientSize()));
 }
 
 void TForm1::ZoomIn()
 {
-    Zoom(ZoomedIn(Scale(), LargestScaleIn(RoomOnScreen(), LayoutClientSize())));
+    Zoom(ZoomedIn(int(Scale()), LargestScaleIn(RoomOnScreen(), LayoutClientSize())));
 }
 
 void TForm1::ZoomOut()
 {
-    Zoom(ZoomedOut(Scale()));
+    Zoom(ZoomedOut(int(Scale())));
 }
 
 void TForm1::ZoomToNormal()
@@ -39,7 +44,7 @@ void TForm1::ZoomToNormal()
 bool TForm1::CanZoomIn() const
 {
     return !FullScreen() &&
-           ZoomedIn(Scale(), LargestScaleIn(RoomOnScreen(), LayoutClientSize())) != Scale();
+           ZoomedIn(int(Scale()), LargestScaleIn(RoomOnScreen(), LayoutClientSize())) != Scale();
 }
 
 bool TForm1::CanZoomOut() const
