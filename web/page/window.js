@@ -22,6 +22,13 @@ const UmbrettPage = (() => {
   function fire(index, command) {
     if (command) journal.push({ ticks, command });
     Module._umbrett_fire(index);
+    if (command) UmbrettCommands.refresh();
+  }
+
+  // A command of the table, from the page's toolbar or the field view's commands.
+  function runCommand(index, name) {
+    journal.push({ ticks, command: name });
+    Module._umbrett_command(index);
   }
 
   function closeMenu() {
@@ -106,6 +113,7 @@ const UmbrettPage = (() => {
       case 'image':
         made = add('canvas');
         made.setAttribute('role', 'img');
+        if (name === 'Image1') UmbrettCommands.watchField(made);
         break;
       case 'button':
         made = add('button');
@@ -294,10 +302,13 @@ const UmbrettPage = (() => {
     // Below scale 1 the page ends where the scaled window does: no scroll bar.
     windowElement.style.marginBottom = factor < 1 ? `${height * factor - height}px` : '';
     placeCanvases(block, [Math.round(left * ratio), Math.round(top * ratio)]);
-    // A transform leaves the page's size as it was: the page reaches to the scaled window's edges,
-    // no further, so that a window fitted to the view needs no scroll bar.
+    // A transform leaves the page's size as it was: the page reaches to the scaled window's edges
+    // and the toolbar below it, no further, so that a window fitted to the view needs no scroll bar.
+    const full = fullScreen && Boolean(document.fullscreenElement);
+    UmbrettCommands.place(left, top, height * factor, full);
     document.body.style.minWidth = `${Math.floor(left + width * factor)}px`;
-    document.body.style.minHeight = `${Math.floor(top + height * factor)}px`;
+    document.body.style.minHeight =
+      `${Math.floor(top + height * factor + (full ? 0 : UmbrettCommands.height()))}px`;
     if (typeof UmbrettHelp === 'object') UmbrettHelp.place();
   }
 
@@ -313,7 +324,8 @@ const UmbrettPage = (() => {
     const inLayout = (cssPixels) => Math.floor(cssPixels * ratio / devicePixels(ratio));
     if (which === 'client') return [windowElement.offsetWidth, windowElement.offsetHeight];
     if (which === 'screen') return [inLayout(screen.width), inLayout(screen.height)];
-    return [inLayout(window.innerWidth), inLayout(window.innerHeight)];
+    // The view less the page's toolbar below the window, which keeps its size at every scale.
+    return [inLayout(window.innerWidth), inLayout(window.innerHeight - UmbrettCommands.height())];
   }
 
   // The program's scale, in the page or full screen. The whole page goes full screen, so that
@@ -341,6 +353,7 @@ const UmbrettPage = (() => {
       document.exitFullscreen().catch(() => {}); // left again before the browser had entered
     }
     viewChanged(); // the view is the screen, or the window again
+    UmbrettCommands.refresh();
     if (!document.fullscreenElement) window.scrollTo(...windowedScroll);
   });
 
@@ -356,7 +369,11 @@ const UmbrettPage = (() => {
     element(index).hidden = false;
     viewChanged();
     watchScale();
-    window.addEventListener('resize', viewChanged);
+    window.addEventListener('resize', () => {
+      viewChanged();
+      UmbrettCommands.refresh(); // zooming in depends on the room
+    });
+    UmbrettCommands.refresh();
   }
 
   function report(message) {
@@ -369,7 +386,8 @@ const UmbrettPage = (() => {
   // gives (the "+" over "=") names its key without Shift, as the desktop matches it.
   function keyName(event) {
     const names = { ' ': 'Space', ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up',
-                    ArrowDown: 'Down', Escape: 'Esc', '+': 'Plus', '-': 'Minus' };
+                    ArrowDown: 'Down', Escape: 'Esc', '+': 'Plus', '-': 'Minus',
+                    ContextMenu: 'Menu' };
     const key = names[event.key] || (event.key.length === 1 ? event.key.toUpperCase() : event.key);
     const sign = event.key.length === 1 && event.key !== ' ' &&
       event.key.toLowerCase() === event.key.toUpperCase();
@@ -381,10 +399,14 @@ const UmbrettPage = (() => {
 
   // The page's one key handler: the menu's own keys, then the program's keys and shortcuts,
   // which the browser must not see (its F1 would open its own help, Ctrl+Plus zoom the page, F11
-  // take the browser's window full screen). Esc closes a menu, leaves full screen, or else closes
-  // the help.
+  // take the browser's window full screen). Esc closes the field view's commands or a menu,
+  // leaves full screen, or else closes the help.
   function onKey(event) {
     if (event.key === 'Escape') {
+      if (UmbrettCommands.closeMenu()) {
+        event.preventDefault();
+        return;
+      }
       if (openMenu) {
         closeMenu();
         event.preventDefault();
@@ -402,6 +424,7 @@ const UmbrettPage = (() => {
       event.preventDefault();
       event.stopPropagation();
       journal.push({ ticks: before, command: name });
+      UmbrettCommands.refresh();
     }
   }
 
@@ -411,8 +434,8 @@ const UmbrettPage = (() => {
   });
 
   return {
-    create, setBounds, setSize, setText, setFont, setTabOrder, keepClear, canvasSize, canvasShown, paint,
-    startTimer, stopTimer, show, report, area, setScale,
+    create, setBounds, setSize, setText, setFont, setTabOrder, keepClear, canvasSize, canvasShown,
+    paint, startTimer, stopTimer, show, report, area, setScale, runCommand,
     ticked: () => { ticks += 1; },
     // For tests that pair the page's pictures with the desktop's: ticks run and commands since.
     status: () => ({ ticks, journal: journal.slice() }),

@@ -1,5 +1,6 @@
 // The page in views smaller than the window and full screen at a fractional scale: all of the
-// window in sight, no scroll bar, and canvases sharply scaled by the rule, shown 1:1.
+// window and the page's toolbar in sight, no scroll bar, and canvases sharply scaled by the rule,
+// shown 1:1.
 import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -103,10 +104,13 @@ async function view(page) {
       const r = e.getBoundingClientRect();
       return r.left >= 0 && r.top >= 0 && r.right <= innerWidth + 0.01 && r.bottom <= innerHeight + 0.01;
     };
-    const parts = [...document.querySelectorAll('.umbrett-window, .umbrett-window *, #umbrett-toolbar')];
+    const parts = [...document.querySelectorAll(
+      '.umbrett-window, .umbrett-window *, #umbrett-toolbar, #umbrett-toolbar *')];
     const root = document.scrollingElement;
+    const bar = document.getElementById('umbrett-toolbar').getBoundingClientRect();
     return {
       width: document.getElementById('TForm1').getBoundingClientRect().width,
+      below: bar.top >= document.getElementById('TForm1').getBoundingClientRect().bottom - 0.5,
       outside: parts.filter((e) => e.getClientRects().length && !inside(e)).map((e) => e.id || e.className),
       scrolls: root.scrollWidth > innerWidth || root.scrollHeight > innerHeight,
     };
@@ -125,14 +129,18 @@ for (const { name, size, ratio = 1 } of views) {
     await page.setViewport({ width: size[0], height: size[1], deviceScaleFactor: ratio });
     await waitForTicks(page, 3);
     await press(page, 'Pause');
-    // The largest scale that fits the view, in layout pixels of round(ratio) device pixels each.
-    const room = size.map((v) => Math.floor(v * ratio / Math.round(ratio)));
+    // The largest scale that fits the view less the page's toolbar, in layout pixels of
+    // round(ratio) device pixels each.
+    const bar = await page.evaluate(() => document.getElementById('umbrett-toolbar').offsetHeight);
+    assert.ok(bar >= 44);
+    const room = [size[0], size[1] - bar].map((v) => Math.floor(v * ratio / Math.round(ratio)));
     const scale = Math.min(room[0] / Client.width, room[1] / Client.height);
     assert.ok(scale < 1);
     await page.waitForFunction((w) => Math.abs(document.getElementById('TForm1').getBoundingClientRect().width - w) < 0.5,
       { timeout: 5000 }, Client.width * scale * Math.round(ratio) / ratio);
     const seen = await view(page);
     assert.deepEqual(seen.outside, [], 'parts out of sight');
+    assert.ok(seen.below, 'the toolbar is not below the window');
     assert.equal(seen.scrolls, false, 'a scroll bar');
     await assertSharp(page, scale * Math.round(ratio));
 

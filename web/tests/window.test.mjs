@@ -200,11 +200,18 @@ test('a window that whole device pixels would take past the edges of the page fi
   await waitForTicks(page, (await ticks(page)) + 2);
   const sizes = await page.evaluate(() => {
     const r = document.getElementById('TForm1').getBoundingClientRect();
+    const bar = document.getElementById('umbrett-toolbar').getBoundingClientRect();
     return [document.documentElement.scrollWidth, document.documentElement.scrollHeight,
-      Math.round(r.width), Math.round(r.height)];
+      Math.round(r.width), Math.round(r.height), Math.round(bar.top), Math.round(bar.bottom)];
   });
-  // The room is 600 by 450 pixels of the layout, of 2 device pixels each: 600 / 787 of the window.
-  assert.deepEqual(sizes, [800, 600, 800, Math.round((512 * 600) / 787 * 2 / 1.5)]);
+  // The room is 600 pixels of the layout across, of 2 device pixels each, and down what the
+  // toolbar leaves: the window at the scale that fits it, the toolbar just below, all in the view.
+  const bar = sizes[5] - sizes[4];
+  const scale = Math.min(600 / 787, Math.floor(((600 - bar) * 1.5) / 2) / 512);
+  const height = (512 * scale * 2) / 1.5;
+  assert.deepEqual(sizes.slice(0, 5), [800, 600, Math.round((787 * scale * 2) / 1.5), Math.round(height),
+    Math.round(height)]);
+  assert.ok(sizes[5] <= 600, 'the toolbar reaches out of the view');
   await page.close();
 });
 
