@@ -294,8 +294,10 @@ const UmbrettPage = (() => {
     let left = 0;
     let top = 0;
     if (fullScreen && document.fullscreenElement) {
+      // Centred in what the toolbar leaves of the screen above it, so that it hides nothing.
+      const room = window.innerHeight - UmbrettCommands.height();
       left = Math.max(0, Math.floor((window.innerWidth * ratio - Math.round(width * block)) / 2)) / ratio;
-      top = Math.max(0, Math.floor((window.innerHeight * ratio - Math.round(height * block)) / 2)) / ratio;
+      top = Math.max(0, Math.floor((room * ratio - Math.round(height * block)) / 2)) / ratio;
     }
     windowElement.style.transform = factor === 1 && !left && !top ? ''
       : `translate(${left}px, ${top}px) scale(${factor})`;
@@ -323,7 +325,10 @@ const UmbrettPage = (() => {
     const ratio = window.devicePixelRatio || 1;
     const inLayout = (cssPixels) => Math.floor(cssPixels * ratio / devicePixels(ratio));
     if (which === 'client') return [windowElement.offsetWidth, windowElement.offsetHeight];
-    if (which === 'screen') return [inLayout(screen.width), inLayout(screen.height)];
+    // The screen less the page's toolbar, which lies along its foot in full screen.
+    if (which === 'screen') {
+      return [inLayout(screen.width), inLayout(screen.height - UmbrettCommands.height())];
+    }
     // The view less the page's toolbar below the window, which keeps its size at every scale.
     return [inLayout(window.innerWidth), inLayout(window.innerHeight - UmbrettCommands.height())];
   }

@@ -173,8 +173,12 @@ test('full screen on a 1024 by 768 projector: the width fills the screen, the ca
     const r = document.getElementById('TForm1').getBoundingClientRect();
     return [r.left, r.top, r.height];
   });
+  // Centred above the page's toolbar, which lies along the screen's foot.
+  const bar = await page.evaluate(() => document.getElementById('umbrett-toolbar').getBoundingClientRect().toJSON());
   assert.equal(place[0], 0);
-  assert.ok(Math.abs(place[1] - Math.floor((768 - Client.height * scale) / 2)) <= 1, `top ${place[1]}`);
+  assert.ok(Math.abs(place[1] - Math.floor((768 - bar.height - Client.height * scale) / 2)) <= 1,
+    `top ${place[1]}, the toolbar ${bar.height} high`);
+  assert.ok(bar.top >= place[1] + place[2] - 0.5, 'the toolbar hides the window');
   assert.ok(Math.abs(place[2] - Client.height * scale) < 0.5);
   await assertSharp(page, scale);
   // Where a test may leave its pictures for people to look at: UMBRETT_SHOTS, if set.
