@@ -5,6 +5,7 @@
 #include "app/Classroom.h"
 #include "app/InstrumentDescriptions.h"
 #include "app/SetUp.h"
+#include "measurewindow/MeasurementsWindow.h"
 #include "toolkit/Fonts.h"
 
 #include <QAction>
@@ -18,11 +19,12 @@ TForm1 *Form1 = nullptr;
 namespace {
 
 // Keys of the window that work whichever of its components has the focus.
-void AddKeys(QWidget *window, const QList<QKeySequence> &keys, const std::function<void()> &handler)
+void AddKeys(QWidget *window, const QList<QKeySequence> &keys, const std::function<void()> &handler,
+             Qt::ShortcutContext context = Qt::WindowShortcut)
 {
     auto *action = new QAction(window);
     action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutContext(context);
     QObject::connect(action, &QAction::triggered, window, handler);
     window->addAction(action);
 }
@@ -47,18 +49,22 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
     connect(Button1, &QPushButton::clicked, this, [this] {
         Button1Click(Button1);
         DescribeMotion(*this);
+        MeasurementsAfterPress();
     });
     connect(Button2, &QPushButton::clicked, this, [this] {
         Button2Click(Button2);
         DescribeField(*this);
+        MeasurementsAfterPress();
     });
     connect(Button3, &QPushButton::clicked, this, [this] {
         Button3Click(Button3);
         DescribeField(*this);
+        MeasurementsAfterPress();
     });
     connect(Button4, &QPushButton::clicked, this, [this] {
         Button4Click(Button4);
         DescribeField(*this);
+        MeasurementsAfterPress();
     });
     connect(N2, &QAction::triggered, this, [this] { N2Click(N2); });
     connect(N3, &QAction::triggered, this, [this] { N3Click(N3); });
@@ -72,6 +78,13 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
     AddKeys(this, {Qt::CTRL | Qt::Key_0}, [this] { ZoomToNormal(); });
     AddKeys(this, {Qt::Key_Pause, Qt::CTRL | Qt::Key_Space}, [this] { PauseOrContinue(); });
     AddKeys(this, {Qt::CTRL | Qt::Key_Right}, [this] { Step(); });
+    // The measurements, from every window of the program.
+    AddKeys(
+        this, {Qt::CTRL | Qt::Key_M}, [this] { ToggleMeasurements(this); },
+        Qt::ApplicationShortcut);
+    AddKeys(
+        this, {Qt::CTRL | Qt::SHIFT | Qt::Key_C}, [] { CopyMeasuredTable(); },
+        Qt::ApplicationShortcut);
 
     // The drawing operations reach the surfaces through Form1, so it must name this window now.
     Form1 = this;
@@ -84,6 +97,7 @@ void TForm1::Tick()
 {
     Timer1Timer(Timer1);
     DescribeMotion(*this);
+    MeasurementsAfterTick();
 }
 
 void TForm1::ShowCaption()

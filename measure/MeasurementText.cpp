@@ -2,6 +2,7 @@
 #include "measure/MeasurementText.h"
 
 #include "measure/Measurements.h"
+#include "measure/Plots.h"
 #include "model/ExternalField.h"
 
 #include <cmath>
@@ -106,4 +107,46 @@ std::string TableText(const std::vector<std::string> &header, char separator,
 char CsvSeparator(const std::string &decimalPoint)
 {
     return decimalPoint == "," ? ';' : ',';
+}
+
+PlotSummary CrossingsSummary(const std::string &point)
+{
+    const MeasuredRow row = RowOpen ? MeasuredRows.back() : MeasuredRow{E, 0, 0, 0, 0};
+    return {QT_TRANSLATE_NOOP("Measurements", "Пересечений при этом E за %1 с: %2."),
+            {FormatDecimal(Seconds(row), 1, point), Whole(row.Crossings)}};
+}
+
+PlotSummary FieldPlotSummary(const Plot &plot, const std::string &point)
+{
+    if (plot.Points.empty())
+        return {QT_TRANSLATE_NOOP("Measurements", "Точек пока нет."), {}};
+    const PlotPoint &last = plot.Points.back();
+    std::vector<std::string> arguments = {
+        std::to_string(plot.Points.size()), FormatDecimal(last.X, 2, point),
+        FormatDecimal(last.Y, 3, point), FormatDecimal(last.Error, 3, point)};
+    if (!plot.Fit.Valid)
+        return {QT_TRANSLATE_NOOP("Measurements", "Точек: %1, последняя при E = %2: %3 ± %4. "
+                                                  "Для прямой нужны хотя бы два разных E."),
+                arguments};
+    arguments.push_back(FormatDecimal(plot.Fit.Slope, 3, point));
+    arguments.push_back(FormatDecimal(plot.Fit.Intercept, 3, point));
+    return {QT_TRANSLATE_NOOP("Measurements", "Точек: %1, последняя при E = %2: %3 ± %4. "
+                                              "Прямая: наклон %5, при E = 0 она даёт %6."),
+            arguments};
+}
+
+std::string FillInValues(const std::string &message, const std::vector<std::string> &arguments)
+{
+    std::string text;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        const char next = i + 1 < message.size() ? message[i + 1] : '\0';
+        const std::size_t n = std::size_t(next - '1');
+        if (message[i] == '%' && next >= '1' && next <= '9' && n < arguments.size()) {
+            text += arguments[n];
+            ++i;
+        } else {
+            text += message[i];
+        }
+    }
+    return text;
 }

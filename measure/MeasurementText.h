@@ -30,3 +30,17 @@ std::string TableText(const std::vector<std::string> &header, char separator,
 // The separator of a CSV file that a spreadsheet of the same locale splits: ';' where the decimal
 // point is a comma.
 char CsvSeparator(const std::string &decimalPoint);
+
+// A plot told in words: a message's Russian source (context "Measurements") and what fills in its
+// %1, %2...
+struct PlotSummary
+{
+    const char *Source;
+    std::vector<std::string> Arguments;
+};
+struct Plot;
+PlotSummary CrossingsSummary(const std::string &decimalPoint);
+// A plot against E: its points, the last of them and the least-squares line.
+PlotSummary FieldPlotSummary(const Plot &plot, const std::string &decimalPoint);
+// The translated message with its %1 to %9 filled in at once.
+std::string FillInValues(const std::string &message, const std::vector<std::string> &arguments);

@@ -12,8 +12,31 @@
 long long MeasuredTicks = 0;
 int ElectronsInView = 0;
 bool RowOpen = false;
-std::vector<MeasuredRow> MeasuredRows;
-std::vector<int> RowCrossings;
+std::vector<MeasuredRow> MeasuredRows = [] {
+    std::vector<MeasuredRow> rows;
+    rows.reserve(MaxMeasuredRows);
+    return rows;
+}();
+CrossingSeries RowSeries;
+
+namespace {
+
+void Sample(long long ticks, long long crossings)
+{
+    if (ticks % RowSeries.Stride != 0)
+        return;
+    if (RowSeries.Count == MaxRowSamples) {
+        for (int i = 0; i < MaxRowSamples / 2; ++i)
+            RowSeries.Crossings[i] = RowSeries.Crossings[2 * i + 1];
+        RowSeries.Count = MaxRowSamples / 2;
+        RowSeries.Stride *= 2;
+        if (ticks % RowSeries.Stride != 0)
+            return;
+    }
+    RowSeries.Crossings[RowSeries.Count++] = int(crossings);
+}
+
+} // namespace
 
 double Seconds(const MeasuredRow &row)
 {
@@ -70,6 +93,8 @@ void MeasureTick(int crossings)
     if (RowOpen && MeasuredRows.back().Field != E)
         EndRow();
     if (!RowOpen) {
+        if (MeasuredRows.size() == MaxMeasuredRows)
+            MeasuredRows.erase(MeasuredRows.begin());
         MeasuredRows.push_back(MeasuredRow{E, 0, 0, 0, 0});
         RowOpen = true;
     }
@@ -78,13 +103,13 @@ void MeasureTick(int crossings)
     row.Crossings += crossings;
     row.SumVx += double(MeanVx);
     row.SumVxSquared += double(MeanVx) * double(MeanVx);
-    RowCrossings.push_back(int(row.Crossings));
+    Sample(row.Ticks, row.Crossings);
 }
 
 void EndRow()
 {
     RowOpen = false;
-    RowCrossings.clear();
+    RowSeries = CrossingSeries();
 }
 
 void EndRowIfFieldChanged()

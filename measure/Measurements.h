@@ -2,6 +2,7 @@
 // spans of constant E. Counted after every tick from the electrons; they never change the model.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 constexpr int CrossSectionX = 300;    // the cross-section the crossings are counted at [px]
@@ -31,12 +32,26 @@ int Crossing(int x0, int x1);
 // An electron whose centre lies in the field view.
 int CountElectronsInView();
 
-extern long long MeasuredTicks;               // ticks since start-up
-extern int ElectronsInView;                   // after the last tick
-extern bool RowOpen;                          // the last row of the table is still being measured
-extern std::vector<MeasuredRow> MeasuredRows; // the table, oldest first
-// The open row's net crossings after each of its ticks, for the plot against time.
-extern std::vector<int> RowCrossings;
+extern long long MeasuredTicks; // ticks since start-up
+extern int ElectronsInView;     // after the last tick
+extern bool RowOpen;            // the last row of the table is still being measured
+// The table, oldest first. A tick allocates nothing and the program's memory stays bounded
+// however long it runs: room for the rows is made at start-up, and beyond that many the oldest
+// row goes.
+constexpr std::size_t MaxMeasuredRows = 1000;
+extern std::vector<MeasuredRow> MeasuredRows;
+
+// The open row's net crossings against its ticks, for the plot against time: a sample after every
+// Stride ticks of the row; when the samples fill their room, every other one goes and Stride
+// doubles.
+constexpr int MaxRowSamples = 600;
+struct CrossingSeries
+{
+    int Stride = 1;
+    int Count = 0;
+    int Crossings[MaxRowSamples] = {}; // [i] after tick (i + 1) * Stride of the row
+};
+extern CrossingSeries RowSeries;
 
 // After each tick, with the net crossings that tick's moves made: counts the tick into the open
 // row, or into a new one where none is open or E has changed.

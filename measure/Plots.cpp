@@ -9,13 +9,12 @@
 
 namespace {
 
-constexpr std::size_t MaxJoinedPoints = 600; // a long row is drawn through every n-th tick
-constexpr int MarginLeft = 52;               // room for the y labels [px]
-constexpr int MarginRight = 10;              // [px]
-constexpr int MarginTop = 18;                // room for the y title [px]
-constexpr int MarginBottom = 34;             // room for the x labels and title [px]
-constexpr int TickLength = 4;                // [px]
-constexpr double MarkerRadius = 3;           // [px]
+constexpr int MarginLeft = 52;     // room for the y labels [px]
+constexpr int MarginRight = 10;    // [px]
+constexpr int MarginTop = 26;      // room for the y title [px]
+constexpr int MarginBottom = 40;   // room for the x labels and title [px]
+constexpr int TickLength = 4;      // [px]
+constexpr double MarkerRadius = 3; // [px]
 
 // The decimals that show a step of the axis.
 int DecimalsOf(double step)
@@ -89,19 +88,21 @@ Plot CrossingsAgainstTime()
     Plot plot;
     plot.Joined = true;
     plot.Points.push_back({0, 0, 0});
-    const std::size_t n = RowCrossings.size();
-    const std::size_t stride = n / MaxJoinedPoints + 1;
-    for (std::size_t i = stride - 1; i < n; i += stride)
-        plot.Points.push_back({double(i + 1) / TicksPerSecond, double(RowCrossings[i]), 0});
-    if (n > 0 && n % stride != 0) // the last tick is always drawn
-        plot.Points.push_back({double(n) / TicksPerSecond, double(RowCrossings[n - 1]), 0});
+    for (int i = 0; i < RowSeries.Count; ++i)
+        plot.Points.push_back({double((i + 1) * RowSeries.Stride) / TicksPerSecond,
+                               double(RowSeries.Crossings[i]), 0});
+    const MeasuredRow row = RowOpen ? MeasuredRows.back() : MeasuredRow{};
+    if (row.Ticks % RowSeries.Stride != 0) // the last tick is always drawn
+        plot.Points.push_back({Seconds(row), double(row.Crossings), 0});
     double ylo = 0, yhi = 1;
     for (const PlotPoint &p : plot.Points) {
         ylo = std::min(ylo, p.Y);
         yhi = std::max(yhi, p.Y);
     }
-    plot.X = RoundAxis(0, std::max(1.0, double(n) / TicksPerSecond));
+    plot.X = RoundAxis(0, std::max(1.0, Seconds(row)));
     plot.Y = RoundAxis(ylo, yhi);
+    if (plot.Y.Step < 1) // crossings are whole
+        plot.Y = {std::floor(plot.Y.Min), std::ceil(plot.Y.Max), 1};
     return plot;
 }
 

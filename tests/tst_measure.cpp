@@ -172,7 +172,7 @@ private slots:
             found << QString::number(double(row.Field), 'f', 2) + ':' + QString::number(row.Ticks);
         QCOMPARE(found.join(' '), rows);
         QCOMPARE(MeasuredTicks, presses.count('t'));
-        QCOMPARE(long(RowCrossings.size()), long(RowOpen ? MeasuredRows.back().Ticks : 0));
+        QCOMPARE(RowSeries.Count, int(RowOpen ? MeasuredRows.back().Ticks : 0));
     }
 
     // A run without presses at E = 3.01, worked out by an independent computation.
@@ -325,21 +325,39 @@ private slots:
             if (s.Type == PlotShape::Marker)
                 markers.push_back(s);
         QCOMPARE(markers.size(), std::size_t(2));
-        // x from 0 to 5 over pixels 52 to 290, y from 0 to 0.5 over 166 to 18
+        // x from 0 to 5 over pixels 52 to 290, y from 0 to 0.5 over 160 to 26
         QVERIFY(std::abs(markers[1].X1 - (52 + 238.0)) < 1e-9);
-        QVERIFY(std::abs(markers[1].Y1 - (166 - 0.4 / 0.5 * 148)) < 1e-9);
+        QVERIFY(std::abs(markers[1].Y1 - (160 - 0.4 / 0.5 * 134)) < 1e-9);
         ClearMeasuredRows();
     }
 
+    // A long row keeps at most its room of samples, each the crossings after its tick, and the last
+    // tick's.
     void crossingsAgainstTime()
     {
-        Ticks(2000);
+        std::vector<long long> after = {0};
+        for (int t = 0; t < 2001; ++t) {
+            Ticks(1);
+            after.push_back(MeasuredRows.back().Crossings);
+        }
+        QCOMPARE(RowSeries.Stride, 4); // 600 samples of 1, 300 of 2 filled, 300 of 4 then
         const Plot plot = CrossingsAgainstTime();
         QVERIFY(plot.Joined);
-        QVERIFY(plot.Points.size() <= 602);
-        QCOMPARE(plot.Points.front().X, 0.0);
-        QCOMPARE(plot.Points.back().X, 200.0);
-        QCOMPARE(plot.Points.back().Y, double(MeasuredRows.back().Crossings));
+        QCOMPARE(plot.Points.size(), std::size_t(1 + 500 + 1));
+        for (const PlotPoint &p : plot.Points)
+            QCOMPARE(p.Y, double(after[std::size_t(std::llround(p.X * TicksPerSecond))]));
+        QCOMPARE(plot.Points.back().X, 200.1);
+        QCOMPARE(plot.X.Max, 250.0);
+    }
+
+    void oldestRowsGoBeyondTheRoom()
+    {
+        for (std::size_t r = 0; r < MaxMeasuredRows + 5; ++r) {
+            Ticks(1);
+            window->Button1Click(window->Button1);
+        }
+        QCOMPARE(MeasuredRows.size(), MaxMeasuredRows);
+        QCOMPARE(MeasuredRows.capacity(), MaxMeasuredRows);
     }
 };
 
