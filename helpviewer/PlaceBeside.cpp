@@ -18,9 +18,6 @@ QRect KeepClearOf(const QWidget *beside)
 
 void PlaceBeside(QWidget *window, const QWidget *beside, QSize minimum, int gap)
 {
-    window->winId(); // a native window to be transient
-    if (window->windowHandle() && beside->windowHandle())
-        window->windowHandle()->setTransientParent(beside->windowHandle());
     // The window gets a frame like the main window's, which is all that is known before it is
     // shown.
     const QMargins margins =

@@ -9,8 +9,8 @@ class QWidget;
 // What of the main window must stay in sight: its parts marked "helpKeepsClear", on the screen.
 QRect KeepClearOf(const QWidget *beside);
 
-// Makes the window transient for the main window (so a tiling window manager floats it) and
-// places it beside it where the screen has room, else where it hides least of it and nothing
-// that must stay in sight (PlaceHelpWindow); its height beside it is the main window's. A window
-// of at least `minimum` (its client area); where nothing fits, the window manager places it.
+// Places the window beside the main window where the screen has room, else where it hides least of
+// it and nothing that must stay in sight (PlaceHelpWindow); its height beside it is the main
+// window's. A window of at least `minimum` (its client area); where nothing fits, the window
+// manager places it.
 void PlaceBeside(QWidget *window, const QWidget *beside, QSize minimum, int gap);

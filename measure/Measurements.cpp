@@ -14,7 +14,8 @@ int ElectronsInView = 0;
 bool RowOpen = false;
 std::vector<MeasuredRow> MeasuredRows = [] {
     std::vector<MeasuredRow> rows;
-    rows.reserve(MaxMeasuredRows);
+    rows.resize(MaxMeasuredRows); // written once, so that no page of it comes later
+    rows.clear();
     return rows;
 }();
 CrossingSeries RowSeries;

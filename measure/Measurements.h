@@ -36,9 +36,9 @@ extern long long MeasuredTicks; // ticks since start-up
 extern int ElectronsInView;     // after the last tick
 extern bool RowOpen;            // the last row of the table is still being measured
 // The table, oldest first. A tick allocates nothing and the program's memory stays bounded
-// however long it runs: room for the rows is made at start-up, and beyond that many the oldest
-// row goes.
-constexpr std::size_t MaxMeasuredRows = 1000;
+// however long it runs: room for the rows is made, and touched, at start-up, and beyond that many
+// the oldest row goes.
+constexpr std::size_t MaxMeasuredRows = 500;
 extern std::vector<MeasuredRow> MeasuredRows;
 
 // The open row's net crossings against its ticks, for the plot against time: a sample after every
@@ -52,6 +52,14 @@ struct CrossingSeries
     int Crossings[MaxRowSamples] = {}; // [i] after tick (i + 1) * Stride of the row
 };
 extern CrossingSeries RowSeries;
+
+// An open measurements window shows the live values again after this many ticks (a second), and
+// at once after a press.
+constexpr int RefreshTicks = 10;
+inline bool RefreshDue()
+{
+    return MeasuredTicks % RefreshTicks == 0;
+}
 
 // After each tick, with the net crossings that tick's moves made: counts the tick into the open
 // row, or into a new one where none is open or E has changed.

@@ -158,10 +158,18 @@ std::vector<PlotShape> DrawPlot(const Plot &plot, int width, int height, const s
     text(right, height - 1, 1, 1, xTitle);
     text(2, 1, -1, -1, yTitle);
 
-    if (plot.Fit.Valid) {
-        const auto fy = [&](double x) { return plot.Fit.Slope * x + plot.Fit.Intercept; };
-        line(PlotShape::Fit, px(plot.X.Min), py(fy(plot.X.Min)), px(plot.X.Max),
-             py(fy(plot.X.Max)));
+    if (plot.Fit.Valid) { // within the frame: from where it enters to where it leaves
+        const double m = plot.Fit.Slope, b = plot.Fit.Intercept;
+        double x1 = plot.X.Min, x2 = plot.X.Max;
+        if (m != 0) {
+            const double xa = (plot.Y.Min - b) / m, xb = (plot.Y.Max - b) / m;
+            x1 = std::max(x1, std::min(xa, xb));
+            x2 = std::min(x2, std::max(xa, xb));
+        } else if (b < plot.Y.Min || b > plot.Y.Max) {
+            x2 = x1 - 1;
+        }
+        if (x1 < x2)
+            line(PlotShape::Fit, px(x1), py(m * x1 + b), px(x2), py(m * x2 + b));
     }
     for (std::size_t i = 0; i < plot.Points.size(); ++i) {
         const PlotPoint &p = plot.Points[i];

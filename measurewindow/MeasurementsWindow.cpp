@@ -22,6 +22,7 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 MeasurementsWindow *Measurements = nullptr;
 
@@ -29,7 +30,6 @@ namespace {
 
 constexpr int WindowWidth = 440; // [px], as the help window
 constexpr int Gap = 4;           // [px] between the main window and this one
-constexpr int RefreshTicks = 10; // a second of ticks between two refreshes of the live values
 
 QString Tr(const char *source)
 {
@@ -223,6 +223,9 @@ void ToggleMeasurements(QWidget *mainWindow)
     if (!Measurements) {
         Measurements = new MeasurementsWindow(mainWindow);
         PlaceBeside(Measurements, mainWindow, Measurements->minimumSizeHint(), Gap);
+        // Transient for the main window, so that a tiling window manager floats it beside it.
+        Measurements->winId();
+        Measurements->windowHandle()->setTransientParent(mainWindow->windowHandle());
     }
     Measurements->Refresh();
     Measurements->show();
@@ -232,7 +235,7 @@ void ToggleMeasurements(QWidget *mainWindow)
 
 void MeasurementsAfterTick()
 {
-    if (Measurements && Measurements->isVisible() && MeasuredTicks % RefreshTicks == 0)
+    if (Measurements && Measurements->isVisible() && RefreshDue())
         Measurements->Refresh();
 }
 

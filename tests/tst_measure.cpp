@@ -325,10 +325,39 @@ private slots:
             if (s.Type == PlotShape::Marker)
                 markers.push_back(s);
         QCOMPARE(markers.size(), std::size_t(2));
+        // The line from (0, 0.2) to (5, 0.4) lies within the frame: drawn from end to end.
+        const auto fit = std::find_if(shapes.begin(), shapes.end(), [](const PlotShape &s) {
+            return s.Colour == PlotShape::Fit;
+        });
+        QVERIFY(fit != shapes.end());
+        QVERIFY(std::abs(fit->X1 - 52) < 1e-9 &&
+                std::abs(fit->Y1 - (160 - 0.2 / 0.5 * 134)) < 1e-9);
+        QVERIFY(std::abs(fit->X2 - 290) < 1e-9 &&
+                std::abs(fit->Y2 - (160 - 0.4 / 0.5 * 134)) < 1e-9);
         // x from 0 to 5 over pixels 52 to 290, y from 0 to 0.5 over 160 to 26
         QVERIFY(std::abs(markers[1].X1 - (52 + 238.0)) < 1e-9);
         QVERIFY(std::abs(markers[1].Y1 - (160 - 0.4 / 0.5 * 134)) < 1e-9);
         ClearMeasuredRows();
+    }
+
+    // A steep line stops where it leaves the frame.
+    void fitLineWithinTheFrame()
+    {
+        Plot plot;
+        plot.X = {0, 5, 1};
+        plot.Y = {0, 1, 0.2};
+        plot.Fit = {true, -0.75, 3.0}; // y = 1 at x = 2.667, y = 0 at x = 4
+        const std::vector<PlotShape> shapes = DrawPlot(plot, 300, 200, ",", "E", "I");
+        const auto isFit = [](const PlotShape &s) { return s.Colour == PlotShape::Fit; };
+        const auto fit = std::find_if(shapes.begin(), shapes.end(), isFit);
+        QVERIFY(fit != shapes.end());
+        QVERIFY(std::abs(fit->X1 - (52 + 238 * (2.0 / 0.75) / 5)) < 1e-9);
+        QVERIFY(std::abs(fit->Y1 - 26) < 1e-9);
+        QVERIFY(std::abs(fit->X2 - (52 + 238 * 4.0 / 5)) < 1e-9);
+        QVERIFY(std::abs(fit->Y2 - 160) < 1e-9);
+        plot.Fit = {true, 0, 2.0}; // above the frame altogether
+        const std::vector<PlotShape> none = DrawPlot(plot, 300, 200, ",", "E", "I");
+        QVERIFY(std::none_of(none.begin(), none.end(), isFit));
     }
 
     // A long row keeps at most its room of samples, each the crossings after its tick, and the last

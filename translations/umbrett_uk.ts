@@ -212,6 +212,13 @@
     </message>
 </context>
 <context>
+    <name>MeasurementsPanel</name>
+    <message>
+        <source>Закрыть измерения (Esc)</source>
+        <translation>Закрити вимірювання (Esc)</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>Для работы Umbrett в браузере нужен JavaScript: разрешите его для этой страницы и откройте её снова.</source>
