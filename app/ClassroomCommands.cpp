@@ -1,4 +1,4 @@
-// The classroom keys' commands on the window: full screen, zoom, pause and single steps.
+// The classroom commands on the window: full screen, zoom, pause and single steps.
 #include "app/Classroom.h"
 #include "app/TForm1.h"
 
@@ -10,6 +10,11 @@ template <class Size> int LargestScaleIn(const Size &area, const Size &content)
     return LargestScale(area.width(), area.height(), content.width(), content.height());
 }
 
+template <class Size> double FullScreenScaleIn(const Size &area, const Size &content)
+{
+    return FullScreenScale(area.width(), area.height(), content.width(), content.height());
+}
+
 } // namespace
 
 void TForm1::ToggleFullScreen()
@@ -17,22 +22,38 @@ void TForm1::ToggleFullScreen()
     if (FullScreen())
         LeaveFullScreen();
     else
-        ShowFullScreen(LargestScaleIn(ScreenSize(), LayoutClientSize()));
+        ShowFullScreen(FullScreenScaleIn(ScreenSize(), LayoutClientSize()));
 }
 
 void TForm1::ZoomIn()
 {
-    Zoom(ZoomedIn(Scale(), LargestScaleIn(RoomOnScreen(), LayoutClientSize())));
+    Zoom(ZoomedIn(int(Scale()), LargestScaleIn(RoomOnScreen(), LayoutClientSize())));
 }
 
 void TForm1::ZoomOut()
 {
-    Zoom(ZoomedOut(Scale()));
+    Zoom(ZoomedOut(int(Scale())));
 }
 
 void TForm1::ZoomToNormal()
 {
     Zoom(NormalScale);
+}
+
+bool TForm1::CanZoomIn() const
+{
+    return !FullScreen() &&
+           ZoomedIn(int(Scale()), LargestScaleIn(RoomOnScreen(), LayoutClientSize())) != Scale();
+}
+
+bool TForm1::CanZoomOut() const
+{
+    return !FullScreen() && Scale() != NormalScale;
+}
+
+bool TForm1::IsPaused() const
+{
+    return Paused;
 }
 
 void TForm1::PauseOrContinue()

@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 
 #include "app/Classroom.h"
+#include "app/Commands.h"
 #include "app/SetUp.h"
 #include "toolkit/MeasurementsPanel.h"
 #include "toolkit/Page.h"
@@ -37,18 +38,10 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner, "TForm1")
     N3->OnClick = [this] { N3Click(N3); };
     Timer1->Start(); // ticks arrive only from the browser's event loop, after the set-up
 
-    // In front of a class: full screen, zoom, pause and single steps, all from the keyboard, as
-    // on the desktop.
-    AddKeys({"F11"}, [this] { ToggleFullScreen(); });
-    AddKeys({"Esc"}, [this] { LeaveFullScreen(); });
-    AddKeys({"Ctrl+Plus", "Ctrl+="}, [this] { ZoomIn(); });
-    AddKeys({"Ctrl+Minus"}, [this] { ZoomOut(); });
-    AddKeys({"Ctrl+0"}, [this] { ZoomToNormal(); });
-    AddKeys({"Pause", "Ctrl+Space"}, [this] { PauseOrContinue(); });
-    AddKeys({"Ctrl+Right"}, [this] { Step(); });
-    // The measurements, from anywhere in the page.
-    AddKeys({"Ctrl+M"}, [] { ToggleMeasurements(); });
-    AddKeys({"Ctrl+Shift+C"}, [] { CopyMeasuredTable(); });
+    for (const Command &command : Commands)
+        if (!command.KeysInLayout)
+            for (const char *key : command.Keys)
+                AddKey(key, [this, &command] { (this->*command.Run)(); });
 
     // The drawing operations reach the surfaces through Form1, so it must name this window now.
     Form1 = this;
@@ -60,6 +53,21 @@ void TForm1::Tick()
     Timer1Timer(Timer1);
     umbrett_ticked();
     MeasurementsAfterTick();
+}
+
+void TForm1::ToggleMeasurementsWindow()
+{
+    ToggleMeasurements();
+}
+
+void TForm1::CopyMeasurementsTable()
+{
+    CopyMeasuredTable();
+}
+
+bool TForm1::MeasurementsWindowShown() const
+{
+    return MeasurementsPanelOpen();
 }
 
 void TForm1::ShowCaption()

@@ -141,6 +141,11 @@ void ToggleMeasurements()
         Show();
 }
 
+bool MeasurementsPanelOpen()
+{
+    return umbrett_measure_open() != 0;
+}
+
 void MeasurementsAfterTick()
 {
     if (RefreshDue() && umbrett_measure_open())

@@ -4,6 +4,7 @@
 
 // Ctrl+M: opens the panel beside the window, or closes it.
 void ToggleMeasurements();
+bool MeasurementsPanelOpen();
 // After a tick (at most once a second of ticks) or a press, while the panel is open.
 void MeasurementsAfterTick();
 void MeasurementsAfterPress();
