@@ -13,6 +13,7 @@ which works the page bundles.
 """
 import argparse
 import base64
+import hashlib
 import html
 import json
 import os
@@ -34,6 +35,37 @@ def script(text, name):
         sys.exit(f"page.py: {name} contains </script and cannot be inlined")
     # No source map: a browser's tools would look for it beside the page.
     return re.sub(r"^//# sourceMappingURL=.*$", "", text, flags=re.MULTILINE)
+
+
+def source_hash(text):
+    text = text.replace("\r\n", "\n").replace("\r", "\n")  # as the browser's parser reads it
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode() + "'"
+
+
+# The style attributes the Markdown renderer writes, for the alignment of a table's columns.
+TABLE_ALIGNMENTS = ("text-align:left", "text-align:center", "text-align:right")
+
+
+def policy(page):
+    """The page's Content-Security-Policy: nothing but what the finished page holds. Its inline
+    scripts and styles by the hashes of their text as written, so that a changed script changes
+    the policy with it; the WebAssembly compiled from the program's own bytes; the font and the
+    icon as data: URLs. No request leaves the page."""
+    scripts = re.findall(r"<script>(.*?)</script>", page, re.DOTALL)  # no type: run
+    styles = re.findall(r"<style>(.*?)</style>", page, re.DOTALL)
+    if not scripts or not styles:
+        sys.exit("page.py: the page has no inline script or style to allow")
+    return "; ".join([
+        "default-src 'none'",
+        "script-src " + " ".join(map(source_hash, scripts)) + " 'wasm-unsafe-eval'",
+        "style-src " + " ".join(map(source_hash, styles)) + " 'unsafe-hashes' "
+        + " ".join(map(source_hash, TABLE_ALIGNMENTS)),
+        "font-src data:",
+        "img-src data:",
+        "connect-src data:",  # the WebAssembly's bytes, read from its data: URL
+        "base-uri 'none'",
+        "form-action 'none'",
+    ])
 
 
 def catalogue(path):
@@ -122,6 +154,8 @@ def main():
     page = read(args.shell)
     # One pass, so that no piece is searched for the place-holders of another.
     page = re.sub("|".join(map(re.escape, pieces)), lambda m: pieces[m.group(0)], page)
+    # Last, over the page as it is written; the place-holder is in the head, before every piece.
+    page = page.replace("@POLICY@", html.escape(policy(page)), 1)
     with open(args.output, "w", encoding="utf-8") as out:
         out.write(page)
     inputs = {name: value for name, value in vars(args).items() if name != "output"}
