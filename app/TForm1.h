@@ -32,7 +32,11 @@ public:
     void ZoomToNormal();
     void PauseOrContinue();
     void Step(); // one tick while paused
+    void SlowerMotion();
+    void FasterMotion();
     void ShowHelp();
+    void
+    ShowCommands(); // each edition's: the commands offered beside their keys, at the field view
     // The measurements: their window opened or closed, their table on the clipboard. Each
     // edition's own, as its window or panel is.
     void ToggleMeasurementsWindow();
@@ -41,6 +45,8 @@ public:
     bool CanZoomIn() const;
     bool CanZoomOut() const; // and return to the normal size
     bool IsPaused() const;
+    bool CanGoSlower() const;
+    bool CanGoFaster() const;
 
 private:
     // Each edition's own: the clock's and a single step's tick, Timer1Timer and what the edition

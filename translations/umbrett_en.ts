@@ -36,6 +36,18 @@
         <translation>Help</translation>
     </message>
     <message>
+        <source>Медленнее</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
         <source>Измерения</source>
         <translation>Measurements</translation>
     </message>
@@ -283,6 +295,10 @@
         <source>Umbrett не удалось запустить в этом браузере: %1</source>
         <translation>Umbrett could not be started in this browser: %1</translation>
     </message>
+    <message>
+        <source>Команды окна</source>
+        <translation>Window commands</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -340,6 +356,22 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — paused</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/2</source>
+        <translation>Umbrett1.0 — paused, speed 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/2</source>
+        <translation>Umbrett1.0 — speed 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/4</source>
+        <translation>Umbrett1.0 — paused, speed 1/4</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/4</source>
+        <translation>Umbrett1.0 — speed 1/4</translation>
     </message>
 </context>
 </TS>

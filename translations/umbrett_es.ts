@@ -36,6 +36,18 @@
         <translation>Ayuda</translation>
     </message>
     <message>
+        <source>Медленнее</source>
+        <translation>Más lento</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Más rápido</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
         <source>Измерения</source>
         <translation>Mediciones</translation>
     </message>
@@ -283,6 +295,10 @@
         <source>Umbrett не удалось запустить в этом браузере: %1</source>
         <translation>No se pudo iniciar Umbrett en este navegador: %1</translation>
     </message>
+    <message>
+        <source>Команды окна</source>
+        <translation>Comandos de la ventana</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -340,6 +356,22 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — en pausa</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/2</source>
+        <translation>Umbrett1.0 — en pausa, velocidad 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/2</source>
+        <translation>Umbrett1.0 — velocidad 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/4</source>
+        <translation>Umbrett1.0 — en pausa, velocidad 1/4</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/4</source>
+        <translation>Umbrett1.0 — velocidad 1/4</translation>
     </message>
 </context>
 </TS>
