@@ -5,6 +5,7 @@
 #include "helpviewer/HelpFile.h"
 #include "helpviewer/HelpPage.h"
 #include "helpviewer/PlaceBeside.h"
+#include "toolkit/TransientWindow.h"
 #include "toolkit/Translations.h"
 
 #include <QDir>
@@ -248,6 +249,7 @@ void HelpViewer::Present(const QWidget *beside)
         placed_ = true;
         PlaceBeside(this, beside, ReadableSize(), Gap);
     }
+    MakeTransientFor(this, beside); // floated by a tiling window manager, kept above by others
     show();
     raise();
     activateWindow();

@@ -5,6 +5,7 @@
 #include "measure/MeasurementText.h"
 #include "measure/Measurements.h"
 #include "measurewindow/PlotView.h"
+#include "toolkit/TransientWindow.h"
 #include "toolkit/Translations.h"
 
 #include <QApplication>
@@ -22,7 +23,6 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QWindow>
 
 MeasurementsWindow *Measurements = nullptr;
 
@@ -223,10 +223,8 @@ void ToggleMeasurements(QWidget *mainWindow)
     if (!Measurements) {
         Measurements = new MeasurementsWindow(mainWindow);
         PlaceBeside(Measurements, mainWindow, Measurements->minimumSizeHint(), Gap);
-        // Transient for the main window, so that a tiling window manager floats it beside it.
-        Measurements->winId();
-        Measurements->windowHandle()->setTransientParent(mainWindow->windowHandle());
     }
+    MakeTransientFor(Measurements, mainWindow);
     Measurements->Refresh();
     Measurements->show();
     Measurements->raise();
