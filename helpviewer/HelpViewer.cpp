@@ -7,6 +7,7 @@
 #include "helpviewer/HelpPlacement.h"
 #include "toolkit/Translations.h"
 
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -80,6 +81,8 @@ void HelpViewer::Open(const QString &path, const QString &topic)
 void HelpViewer::Prepare(HelpRequest request, Step step)
 {
     Cancel();
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft) // Arabic: Qt's catalogue says so
+        request.Direction = Qt::RightToLeft;
     request_ = request;
     step_ = step;
     job_ = HelpJob::Start(std::move(request), this,

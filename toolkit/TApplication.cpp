@@ -118,7 +118,7 @@ void TApplication::HelpJump(const QString &topic, const QStringList &folders)
     if (!help_)
         help_ = new HelpViewer;
     // The help in the program's language where it is installed, else the Russian one.
-    const QString translated = TranslatedHelpName(HelpFile, ProgramLocale());
+    const QString translated = TranslatedHelpName(HelpFile, ProgramLanguage());
     QString path = translated.isEmpty() ? QString() : FindHelpFile(translated, folders);
     if (path.isEmpty())
         path = FindHelpFile(HelpFile, folders);

@@ -51,7 +51,7 @@ void Show(const HelpTopic &topic)
         const TopicFaultMessage fault = DescribeTopicFault(check);
         std::vector<std::string> numbers;
         for (const std::size_t number : fault.Numbers)
-            numbers.push_back(std::to_string(number));
+            numbers.push_back(LocalNumber(number));
         std::vector<std::string_view> arguments = {file, topic.Id};
         arguments.insert(arguments.end(), numbers.begin(), numbers.end());
         Message(fault.Message, arguments);
@@ -82,8 +82,7 @@ void OpenHelp(const std::string &name, const std::string &topic)
     std::string bytes(std::size_t(size), '\0');
     umbrett_help_file_read(name.c_str(), bytes.data());
     if (bytes.size() > MaxHelpFileSize)
-        Message(HelpFileTooLarge,
-                {name, std::to_string(bytes.size()), std::to_string(MaxHelpFileSize)});
+        Message(HelpFileTooLarge, {name, LocalNumber(bytes.size()), LocalNumber(MaxHelpFileSize)});
     else if (!IsHelpText(bytes))
         Message(HelpFileNotText, {name});
     else if (topics = SplitHelpText(bytes); const HelpTopic *found = FindTopic(topics, topic))

@@ -1,0 +1,172 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="ru_RU">
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>Файл справки «%1» не найден.</source>
+        <translation>لم يُعثَر على ملف المساعدة «%1».</translation>
+    </message>
+    <message>
+        <source>Вместо файла справки «%1» найдена папка.</source>
+        <translation>عُثر على مجلد بدلًا من ملف المساعدة «%1».</translation>
+    </message>
+    <message>
+        <source>Файл справки «%1» не удаётся прочитать. Проверьте, что это обычный файл и что его разрешено читать.</source>
+        <translation>تتعذّر قراءة ملف المساعدة «%1». تحقّق من أنه ملف عادي وأن قراءته مسموح بها.</translation>
+    </message>
+    <message>
+        <source>Файл справки «%1» слишком велик: %2 байт, а допускается не больше 1 МиБ (%3 байт).</source>
+        <translation>ملف المساعدة «%1» كبير جدًّا: %2 بايت، والحد المسموح به 1 ميبيبايت (%3 بايت).</translation>
+    </message>
+    <message>
+        <source>Файл справки «%1» не является текстом в кодировке UTF-8.</source>
+        <translation>ملف المساعدة «%1» ليس نصًّا بترميز UTF-8.</translation>
+    </message>
+    <message>
+        <source>В файле справки «%1» нет раздела «%2».</source>
+        <translation>لا يحتوي ملف المساعدة «%1» على القسم «%2».</translation>
+    </message>
+    <message>
+        <source>Раздел «%2» файла справки «%1» слишком велик: допускается не больше %3 байт.</source>
+        <translation>القسم «%2» من ملف المساعدة «%1» كبير جدًّا: الحد المسموح به %3 بايت.</translation>
+    </message>
+    <message>
+        <source>В разделе «%2» файла справки «%1» строка %3 длиннее %4 знаков.</source>
+        <translation>في القسم «%2» من ملف المساعدة «%1» يزيد طول السطر %3 على %4 حرفًا.</translation>
+    </message>
+    <message>
+        <source>В разделе «%2» файла справки «%1» абзац со строки %3 длиннее %4 знаков.</source>
+        <translation>في القسم «%2» من ملف المساعدة «%1» يزيد طول الفقرة التي تبدأ من السطر %3 على %4 حرفًا.</translation>
+    </message>
+    <message>
+        <source>В разделе «%2» файла справки «%1» строка %3 вложена глубже %4 уровней.</source>
+        <translation>في القسم «%2» من ملف المساعدة «%1» السطر %3 متداخل بعمق يزيد على %4 مستويات.</translation>
+    </message>
+    <message>
+        <source>Раздел «%2» файла справки «%1» не удалось подготовить за 2 секунды.</source>
+        <translation>تعذّر تجهيز القسم «%2» من ملف المساعدة «%1» خلال ثانيتين.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLookup</name>
+    <message>
+        <source>Файл справки «%1» не найден. Он ищется в папке программы и в папке её данных: %2.</source>
+        <translation>لم يُعثَر على ملف المساعدة «%1». يُبحث عنه في مجلد البرنامج وفي مجلد بياناته: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPanel</name>
+    <message>
+        <source>Закрыть справку (Esc)</source>
+        <translation>إغلاق المساعدة (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Загрузка раздела «%1»…</source>
+        <translation>جارٍ تحميل القسم «%1»…</translation>
+    </message>
+    <message>
+        <source>Загрузка…</source>
+        <translation>جارٍ التحميل…</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>%1 — Справка Umbrett</source>
+        <translation>%1 — مساعدة Umbrett</translation>
+    </message>
+</context>
+<context>
+    <name>Instruments</name>
+    <message>
+        <source>E = %1</source>
+        <translation>E = %1</translation>
+    </message>
+    <message>
+        <source>vx = %1; vy = %2</source>
+        <translation>vx = %1; vy = %2</translation>
+    </message>
+    <message>
+        <source>Электронов в поле: %1 из %2</source>
+        <translation>الإلكترونات في المجال: %1 من %2</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Для работы Umbrett в браузере нужен JavaScript: разрешите его для этой страницы и откройте её снова.</source>
+        <translation>يحتاج Umbrett إلى JavaScript ليعمل في المتصفح: اسمح به لهذه الصفحة ثم افتحها من جديد.</translation>
+    </message>
+    <message>
+        <source>Этот браузер не умеет выполнять WebAssembly, а без него Umbrett не работает. Откройте страницу в современном браузере: Chromium, Chrome, Firefox, Edge или Safari.</source>
+        <translation>لا يستطيع هذا المتصفح تشغيل WebAssembly، ولا يعمل Umbrett من دونه. افتح الصفحة في متصفح حديث: Chromium أو Chrome أو Firefox أو Edge أو Safari.</translation>
+    </message>
+    <message>
+        <source>Umbrett не удалось запустить в этом браузере: %1</source>
+        <translation>تعذّر تشغيل Umbrett في هذا المتصفح: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Неизвестная ошибка</source>
+        <translation>خطأ غير معروف</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Поле: ионы и электроны</source>
+        <translation>المجال: الأيونات والإلكترونات</translation>
+    </message>
+    <message>
+        <source>Запуск</source>
+        <translation>ابدأ</translation>
+    </message>
+    <message>
+        <source>Перезапускает процесс</source>
+        <translation>يعيد تشغيل العملية</translation>
+    </message>
+    <message>
+        <source>Уменьшает напряженность</source>
+        <translation>يُنقص شدة المجال</translation>
+    </message>
+    <message>
+        <source>Увеличивает напряженность</source>
+        <translation>يزيد شدة المجال</translation>
+    </message>
+    <message>
+        <source>Обнуляет напряженность</source>
+        <translation>يجعل شدة المجال صفرًا</translation>
+    </message>
+    <message>
+        <source>E(внеш)</source>
+        <translation>E(خارجي)</translation>
+    </message>
+    <message>
+        <source>Средняя скорость</source>
+        <translation>السرعة المتوسطة</translation>
+    </message>
+    <message>
+        <source>Дрейфовая скорость</source>
+        <translation>سرعة الانجراف</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>حول البرنامج</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза</source>
+        <translation>Umbrett1.0 — متوقف مؤقتًا</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,172 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="kk_KZ" sourcelanguage="ru_RU">
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>Файл справки «%1» не найден.</source>
+        <translation>«%1» анықтама файлы табылмады.</translation>
+    </message>
+    <message>
+        <source>Вместо файла справки «%1» найдена папка.</source>
+        <translation>«%1» анықтама файлының орнында қалта табылды.</translation>
+    </message>
+    <message>
+        <source>Файл справки «%1» не удаётся прочитать. Проверьте, что это обычный файл и что его разрешено читать.</source>
+        <translation>«%1» анықтама файлын оқу мүмкін емес. Оның кәдімгі файл екенін және оны оқуға рұқсат барын тексеріңіз.</translation>
+    </message>
+    <message>
+        <source>Файл справки «%1» слишком велик: %2 байт, а допускается не больше 1 МиБ (%3 байт).</source>
+        <translation>«%1» анықтама файлы тым үлкен: %2 байт, ал 1 МиБ-тан (%3 байттан) аспауы керек.</translation>
+    </message>
+    <message>
+        <source>Файл справки «%1» не является текстом в кодировке UTF-8.</source>
+        <translation>«%1» анықтама файлы UTF-8 кодтауындағы мәтін емес.</translation>
+    </message>
+    <message>
+        <source>В файле справки «%1» нет раздела «%2».</source>
+        <translation>«%1» анықтама файлында «%2» бөлімі жоқ.</translation>
+    </message>
+    <message>
+        <source>Раздел «%2» файла справки «%1» слишком велик: допускается не больше %3 байт.</source>
+        <translation>«%1» анықтама файлының «%2» бөлімі тым үлкен: %3 байттан аспауы керек.</translation>
+    </message>
+    <message>
+        <source>В разделе «%2» файла справки «%1» строка %3 длиннее %4 знаков.</source>
+        <translation>«%1» анықтама файлының «%2» бөлімінде %3-жол %4 таңбадан ұзын.</translation>
+    </message>
+    <message>
+        <source>В разделе «%2» файла справки «%1» абзац со строки %3 длиннее %4 знаков.</source>
+        <translation>«%1» анықтама файлының «%2» бөлімінде %3-жолдан басталатын азат жол %4 таңбадан ұзын.</translation>
+    </message>
+    <message>
+        <source>В разделе «%2» файла справки «%1» строка %3 вложена глубже %4 уровней.</source>
+        <translation>«%1» анықтама файлының «%2» бөлімінде %3-жол %4 деңгейден тереңірек кірістірілген.</translation>
+    </message>
+    <message>
+        <source>Раздел «%2» файла справки «%1» не удалось подготовить за 2 секунды.</source>
+        <translation>«%1» анықтама файлының «%2» бөлімін 2 секунд ішінде дайындау мүмкін болмады.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLookup</name>
+    <message>
+        <source>Файл справки «%1» не найден. Он ищется в папке программы и в папке её данных: %2.</source>
+        <translation>«%1» анықтама файлы табылмады. Ол бағдарлама қалтасынан және оның деректер қалтасынан ізделеді: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPanel</name>
+    <message>
+        <source>Закрыть справку (Esc)</source>
+        <translation>Анықтаманы жабу (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Загрузка раздела «%1»…</source>
+        <translation>«%1» бөлімі жүктелуде…</translation>
+    </message>
+    <message>
+        <source>Загрузка…</source>
+        <translation>Жүктелуде…</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Қате</translation>
+    </message>
+    <message>
+        <source>%1 — Справка Umbrett</source>
+        <translation>%1 — Umbrett анықтамасы</translation>
+    </message>
+</context>
+<context>
+    <name>Instruments</name>
+    <message>
+        <source>E = %1</source>
+        <translation>E = %1</translation>
+    </message>
+    <message>
+        <source>vx = %1; vy = %2</source>
+        <translation>vx = %1; vy = %2</translation>
+    </message>
+    <message>
+        <source>Электронов в поле: %1 из %2</source>
+        <translation>Өрістегі электрондар: %2 ішінен %1</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Для работы Umbrett в браузере нужен JavaScript: разрешите его для этой страницы и откройте её снова.</source>
+        <translation>Umbrett браузерде жұмыс істеуі үшін JavaScript қажет: оны осы бетке рұқсат етіп, бетті қайта ашыңыз.</translation>
+    </message>
+    <message>
+        <source>Этот браузер не умеет выполнять WebAssembly, а без него Umbrett не работает. Откройте страницу в современном браузере: Chromium, Chrome, Firefox, Edge или Safari.</source>
+        <translation>Бұл браузер WebAssembly орындай алмайды, ал онсыз Umbrett жұмыс істемейді. Бетті заманауи браузерде ашыңыз: Chromium, Chrome, Firefox, Edge немесе Safari.</translation>
+    </message>
+    <message>
+        <source>Umbrett не удалось запустить в этом браузере: %1</source>
+        <translation>Umbrett бағдарламасын бұл браузерде іске қосу мүмкін болмады: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Неизвестная ошибка</source>
+        <translation>Белгісіз қате</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Поле: ионы и электроны</source>
+        <translation>Өріс: иондар мен электрондар</translation>
+    </message>
+    <message>
+        <source>Запуск</source>
+        <translation>Бастау</translation>
+    </message>
+    <message>
+        <source>Перезапускает процесс</source>
+        <translation>Процесті қайта бастайды</translation>
+    </message>
+    <message>
+        <source>Уменьшает напряженность</source>
+        <translation>Өріс кернеулігін азайтады</translation>
+    </message>
+    <message>
+        <source>Увеличивает напряженность</source>
+        <translation>Өріс кернеулігін арттырады</translation>
+    </message>
+    <message>
+        <source>Обнуляет напряженность</source>
+        <translation>Өріс кернеулігін нөлге теңейді</translation>
+    </message>
+    <message>
+        <source>E(внеш)</source>
+        <translation>E(сырт)</translation>
+    </message>
+    <message>
+        <source>Средняя скорость</source>
+        <translation>Орт. жылдамдық</translation>
+    </message>
+    <message>
+        <source>Дрейфовая скорость</source>
+        <translation>Дрейф жылдамдығы</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Анықтама</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>Бағдарлама туралы</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза</source>
+        <translation>Umbrett1.0 — үзіліс</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,172 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="ru_RU">
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>Файл справки «%1» не найден.</source>
+        <translation>Nie znaleziono pliku pomocy „%1”.</translation>
+    </message>
+    <message>
+        <source>Вместо файла справки «%1» найдена папка.</source>
+        <translation>Zamiast pliku pomocy „%1” znaleziono folder.</translation>
+    </message>
+    <message>
+        <source>Файл справки «%1» не удаётся прочитать. Проверьте, что это обычный файл и что его разрешено читать.</source>
+        <translation>Nie można odczytać pliku pomocy „%1”. Sprawdź, czy jest to zwykły plik i czy wolno go czytać.</translation>
+    </message>
+    <message>
+        <source>Файл справки «%1» слишком велик: %2 байт, а допускается не больше 1 МиБ (%3 байт).</source>
+        <translation>Plik pomocy „%1” jest za duży: ma %2 bajtów, a dozwolony jest najwyżej 1 MiB (%3 bajtów).</translation>
+    </message>
+    <message>
+        <source>Файл справки «%1» не является текстом в кодировке UTF-8.</source>
+        <translation>Plik pomocy „%1” nie jest tekstem w kodowaniu UTF-8.</translation>
+    </message>
+    <message>
+        <source>В файле справки «%1» нет раздела «%2».</source>
+        <translation>W pliku pomocy „%1” nie ma rozdziału „%2”.</translation>
+    </message>
+    <message>
+        <source>Раздел «%2» файла справки «%1» слишком велик: допускается не больше %3 байт.</source>
+        <translation>Rozdział „%2” pliku pomocy „%1” jest za duży: dozwolone jest najwyżej %3 bajtów.</translation>
+    </message>
+    <message>
+        <source>В разделе «%2» файла справки «%1» строка %3 длиннее %4 знаков.</source>
+        <translation>W rozdziale „%2” pliku pomocy „%1” wiersz %3 jest dłuższy niż %4 znaków.</translation>
+    </message>
+    <message>
+        <source>В разделе «%2» файла справки «%1» абзац со строки %3 длиннее %4 знаков.</source>
+        <translation>W rozdziale „%2” pliku pomocy „%1” akapit od wiersza %3 jest dłuższy niż %4 znaków.</translation>
+    </message>
+    <message>
+        <source>В разделе «%2» файла справки «%1» строка %3 вложена глубже %4 уровней.</source>
+        <translation>W rozdziale „%2” pliku pomocy „%1” wiersz %3 jest zagnieżdżony głębiej niż na %4 poziomach.</translation>
+    </message>
+    <message>
+        <source>Раздел «%2» файла справки «%1» не удалось подготовить за 2 секунды.</source>
+        <translation>Nie udało się przygotować rozdziału „%2” pliku pomocy „%1” w ciągu 2 sekund.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLookup</name>
+    <message>
+        <source>Файл справки «%1» не найден. Он ищется в папке программы и в папке её данных: %2.</source>
+        <translation>Nie znaleziono pliku pomocy „%1”. Jest on szukany w folderze programu i w folderze jego danych: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPanel</name>
+    <message>
+        <source>Закрыть справку (Esc)</source>
+        <translation>Zamknij pomoc (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Загрузка раздела «%1»…</source>
+        <translation>Wczytywanie rozdziału „%1”…</translation>
+    </message>
+    <message>
+        <source>Загрузка…</source>
+        <translation>Wczytywanie…</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>%1 — Справка Umbrett</source>
+        <translation>%1 — Pomoc programu Umbrett</translation>
+    </message>
+</context>
+<context>
+    <name>Instruments</name>
+    <message>
+        <source>E = %1</source>
+        <translation>E = %1</translation>
+    </message>
+    <message>
+        <source>vx = %1; vy = %2</source>
+        <translation>vx = %1; vy = %2</translation>
+    </message>
+    <message>
+        <source>Электронов в поле: %1 из %2</source>
+        <translation>Elektronów w polu: %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Для работы Umbrett в браузере нужен JavaScript: разрешите его для этой страницы и откройте её снова.</source>
+        <translation>Umbrett potrzebuje JavaScriptu, aby działać w przeglądarce: zezwól na niego dla tej strony i otwórz ją ponownie.</translation>
+    </message>
+    <message>
+        <source>Этот браузер не умеет выполнять WebAssembly, а без него Umbrett не работает. Откройте страницу в современном браузере: Chromium, Chrome, Firefox, Edge или Safari.</source>
+        <translation>Ta przeglądarka nie potrafi uruchamiać WebAssembly, a bez niego Umbrett nie działa. Otwórz stronę w aktualnej przeglądarce: Chromium, Chrome, Firefox, Edge lub Safari.</translation>
+    </message>
+    <message>
+        <source>Umbrett не удалось запустить в этом браузере: %1</source>
+        <translation>Nie udało się uruchomić programu Umbrett w tej przeglądarce: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Неизвестная ошибка</source>
+        <translation>Nieznany błąd</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Поле: ионы и электроны</source>
+        <translation>Pole: jony i elektrony</translation>
+    </message>
+    <message>
+        <source>Запуск</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Перезапускает процесс</source>
+        <translation>Uruchamia proces od nowa</translation>
+    </message>
+    <message>
+        <source>Уменьшает напряженность</source>
+        <translation>Zmniejsza natężenie pola</translation>
+    </message>
+    <message>
+        <source>Увеличивает напряженность</source>
+        <translation>Zwiększa natężenie pola</translation>
+    </message>
+    <message>
+        <source>Обнуляет напряженность</source>
+        <translation>Zeruje natężenie pola</translation>
+    </message>
+    <message>
+        <source>E(внеш)</source>
+        <translation>E(zewn)</translation>
+    </message>
+    <message>
+        <source>Средняя скорость</source>
+        <translation>Prędkość średnia</translation>
+    </message>
+    <message>
+        <source>Дрейфовая скорость</source>
+        <translation>Prędkość dryfu</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза</source>
+        <translation>Umbrett1.0 — pauza</translation>
+    </message>
+</context>
+</TS>
