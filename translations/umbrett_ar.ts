@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="ru_RU">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Во весь экран</source>
+        <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>Выйти из полноэкранного режима</source>
+        <translation>الخروج من ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>الحجم العادي</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Один шаг</source>
+        <translation>خطوة واحدة</translation>
+    </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>أبطأ</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>أسرع</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>الأوامر</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>مساعدة</translation>
+    </message>
+</context>
+<context>
     <name>HelpFile</name>
     <message>
         <source>Файл справки «%1» не найден.</source>
@@ -61,6 +108,14 @@
         <source>Закрыть справку (Esc)</source>
         <translation>إغلاق المساعدة (Esc)</translation>
     </message>
+    <message>
+        <source>Лицензии библиотек, шрифтов и среды выполнения, которые входят в эту страницу</source>
+        <translation>تراخيص المكتبات والخطوط وبيئة التشغيل التي تحتويها هذه الصفحة</translation>
+    </message>
+    <message>
+        <source>Лицензии</source>
+        <translation>التراخيص</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -109,6 +164,10 @@
     <message>
         <source>Umbrett не удалось запустить в этом браузере: %1</source>
         <translation>تعذّر تشغيل Umbrett في هذا المتصفح: %1</translation>
+    </message>
+    <message>
+        <source>Команды окна</source>
+        <translation>أوامر النافذة</translation>
     </message>
 </context>
 <context>
@@ -167,6 +226,22 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/2</source>
+        <translation>Umbrett1.0 — متوقف مؤقتًا، السرعة 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/2</source>
+        <translation>Umbrett1.0 — السرعة 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/4</source>
+        <translation>Umbrett1.0 — متوقف مؤقتًا، السرعة 1/4</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/4</source>
+        <translation>Umbrett1.0 — السرعة 1/4</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="be_BY" sourcelanguage="ru_RU">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Во весь экран</source>
+        <translation>На ўвесь экран</translation>
+    </message>
+    <message>
+        <source>Выйти из полноэкранного режима</source>
+        <translation>Выйсці з поўнаэкраннага рэжыму</translation>
+    </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>Павялічыць</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>Паменшыць</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Звычайны памер</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Паўза</translation>
+    </message>
+    <message>
+        <source>Один шаг</source>
+        <translation>Адзін крок</translation>
+    </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>Павольней</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Хутчэй</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Каманды</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Даведка</translation>
+    </message>
+</context>
+<context>
     <name>HelpFile</name>
     <message>
         <source>Файл справки «%1» не найден.</source>
@@ -61,6 +108,14 @@
         <source>Закрыть справку (Esc)</source>
         <translation>Закрыць даведку (Esc)</translation>
     </message>
+    <message>
+        <source>Лицензии библиотек, шрифтов и среды выполнения, которые входят в эту страницу</source>
+        <translation>Ліцэнзіі бібліятэк, шрыфтоў і асяроддзя выканання, якія ўваходзяць у гэтую старонку</translation>
+    </message>
+    <message>
+        <source>Лицензии</source>
+        <translation>Ліцэнзіі</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -109,6 +164,10 @@
     <message>
         <source>Umbrett не удалось запустить в этом браузере: %1</source>
         <translation>Не ўдалося запусціць Umbrett у гэтым браўзеры: %1</translation>
+    </message>
+    <message>
+        <source>Команды окна</source>
+        <translation>Каманды акна</translation>
     </message>
 </context>
 <context>
@@ -167,6 +226,22 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — паўза</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/2</source>
+        <translation>Umbrett1.0 — паўза, хуткасць 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/2</source>
+        <translation>Umbrett1.0 — хуткасць 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/4</source>
+        <translation>Umbrett1.0 — паўза, хуткасць 1/4</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/4</source>
+        <translation>Umbrett1.0 — хуткасць 1/4</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="ru_RU">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Выйти из полноэкранного режима</source>
+        <translation>Vollbild verlassen</translation>
+    </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Normale Größe</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Один шаг</source>
+        <translation>Ein Schritt</translation>
+    </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>Langsamer</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Schneller</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>HelpFile</name>
     <message>
         <source>Файл справки «%1» не найден.</source>
@@ -61,6 +108,14 @@
         <source>Закрыть справку (Esc)</source>
         <translation>Hilfe schließen (Esc)</translation>
     </message>
+    <message>
+        <source>Лицензии библиотек, шрифтов и среды выполнения, которые входят в эту страницу</source>
+        <translation>Lizenzen der Bibliotheken, Schriften und Laufzeitumgebung, die diese Seite enthält</translation>
+    </message>
+    <message>
+        <source>Лицензии</source>
+        <translation>Lizenzen</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -109,6 +164,10 @@
     <message>
         <source>Umbrett не удалось запустить в этом браузере: %1</source>
         <translation>Umbrett konnte in diesem Browser nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>Команды окна</source>
+        <translation>Befehle des Fensters</translation>
     </message>
 </context>
 <context>
@@ -167,6 +226,22 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — angehalten</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/2</source>
+        <translation>Umbrett1.0 — angehalten, Tempo 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/2</source>
+        <translation>Umbrett1.0 — Tempo 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/4</source>
+        <translation>Umbrett1.0 — angehalten, Tempo 1/4</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/4</source>
+        <translation>Umbrett1.0 — Tempo 1/4</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="ru_RU">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Выйти из полноэкранного режима</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Taille normale</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Один шаг</source>
+        <translation>Un pas</translation>
+    </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>Plus lent</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Plus rapide</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
     <name>HelpFile</name>
     <message>
         <source>Файл справки «%1» не найден.</source>
@@ -61,6 +108,14 @@
         <source>Закрыть справку (Esc)</source>
         <translation>Fermer l’aide (Échap)</translation>
     </message>
+    <message>
+        <source>Лицензии библиотек, шрифтов и среды выполнения, которые входят в эту страницу</source>
+        <translation>Licences des bibliothèques, des polices et de l’environnement d’exécution que contient cette page</translation>
+    </message>
+    <message>
+        <source>Лицензии</source>
+        <translation>Licences</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -109,6 +164,10 @@
     <message>
         <source>Umbrett не удалось запустить в этом браузере: %1</source>
         <translation>Impossible de démarrer Umbrett dans ce navigateur : %1</translation>
+    </message>
+    <message>
+        <source>Команды окна</source>
+        <translation>Commandes de la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -167,6 +226,22 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — en pause</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/2</source>
+        <translation>Umbrett1.0 — en pause, vitesse 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/2</source>
+        <translation>Umbrett1.0 — vitesse 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/4</source>
+        <translation>Umbrett1.0 — en pause, vitesse 1/4</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/4</source>
+        <translation>Umbrett1.0 — vitesse 1/4</translation>
     </message>
 </context>
 </TS>

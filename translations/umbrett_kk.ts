@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="kk_KZ" sourcelanguage="ru_RU">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Толық экран</translation>
+    </message>
+    <message>
+        <source>Выйти из полноэкранного режима</source>
+        <translation>Толық экраннан шығу</translation>
+    </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>Үлкейту</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>Кішірейту</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Қалыпты өлшем</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Үзіліс</translation>
+    </message>
+    <message>
+        <source>Один шаг</source>
+        <translation>Бір қадам</translation>
+    </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>Баяуырақ</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Жылдамырақ</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Пәрмендер</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Анықтама</translation>
+    </message>
+</context>
+<context>
     <name>HelpFile</name>
     <message>
         <source>Файл справки «%1» не найден.</source>
@@ -61,6 +108,14 @@
         <source>Закрыть справку (Esc)</source>
         <translation>Анықтаманы жабу (Esc)</translation>
     </message>
+    <message>
+        <source>Лицензии библиотек, шрифтов и среды выполнения, которые входят в эту страницу</source>
+        <translation>Осы бетке кіретін кітапханалардың, қаріптердің және орындау ортасының лицензиялары</translation>
+    </message>
+    <message>
+        <source>Лицензии</source>
+        <translation>Лицензиялар</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -109,6 +164,10 @@
     <message>
         <source>Umbrett не удалось запустить в этом браузере: %1</source>
         <translation>Umbrett бағдарламасын бұл браузерде іске қосу мүмкін болмады: %1</translation>
+    </message>
+    <message>
+        <source>Команды окна</source>
+        <translation>Терезе пәрмендері</translation>
     </message>
 </context>
 <context>
@@ -167,6 +226,22 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — үзіліс</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/2</source>
+        <translation>Umbrett1.0 — үзіліс, жылдамдық 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/2</source>
+        <translation>Umbrett1.0 — жылдамдық 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/4</source>
+        <translation>Umbrett1.0 — үзіліс, жылдамдық 1/4</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/4</source>
+        <translation>Umbrett1.0 — жылдамдық 1/4</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="ru_RU">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>Выйти из полноэкранного режима</source>
+        <translation>Opuść pełny ekran</translation>
+    </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Zwykły rozmiar</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Один шаг</source>
+        <translation>Jeden krok</translation>
+    </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>Wolniej</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Szybciej</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Polecenia</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Pomoc</translation>
+    </message>
+</context>
+<context>
     <name>HelpFile</name>
     <message>
         <source>Файл справки «%1» не найден.</source>
@@ -61,6 +108,14 @@
         <source>Закрыть справку (Esc)</source>
         <translation>Zamknij pomoc (Esc)</translation>
     </message>
+    <message>
+        <source>Лицензии библиотек, шрифтов и среды выполнения, которые входят в эту страницу</source>
+        <translation>Licencje bibliotek, czcionek i środowiska uruchomieniowego zawartych w tej stronie</translation>
+    </message>
+    <message>
+        <source>Лицензии</source>
+        <translation>Licencje</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -109,6 +164,10 @@
     <message>
         <source>Umbrett не удалось запустить в этом браузере: %1</source>
         <translation>Nie udało się uruchomić programu Umbrett w tej przeglądarce: %1</translation>
+    </message>
+    <message>
+        <source>Команды окна</source>
+        <translation>Polecenia okna</translation>
     </message>
 </context>
 <context>
@@ -167,6 +226,22 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — pauza</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/2</source>
+        <translation>Umbrett1.0 — pauza, tempo 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/2</source>
+        <translation>Umbrett1.0 — tempo 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/4</source>
+        <translation>Umbrett1.0 — pauza, tempo 1/4</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/4</source>
+        <translation>Umbrett1.0 — tempo 1/4</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="ru_RU">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>Выйти из полноэкранного режима</source>
+        <translation>Sair da tela cheia</translation>
+    </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Tamanho normal</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Один шаг</source>
+        <translation>Um passo</translation>
+    </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>Mais devagar</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Mais rápido</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Ajuda</translation>
+    </message>
+</context>
+<context>
     <name>HelpFile</name>
     <message>
         <source>Файл справки «%1» не найден.</source>
@@ -61,6 +108,14 @@
         <source>Закрыть справку (Esc)</source>
         <translation>Fechar a ajuda (Esc)</translation>
     </message>
+    <message>
+        <source>Лицензии библиотек, шрифтов и среды выполнения, которые входят в эту страницу</source>
+        <translation>Licenças das bibliotecas, das fontes e do ambiente de execução que esta página contém</translation>
+    </message>
+    <message>
+        <source>Лицензии</source>
+        <translation>Licenças</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -109,6 +164,10 @@
     <message>
         <source>Umbrett не удалось запустить в этом браузере: %1</source>
         <translation>Não foi possível iniciar o Umbrett neste navegador: %1</translation>
+    </message>
+    <message>
+        <source>Команды окна</source>
+        <translation>Comandos da janela</translation>
     </message>
 </context>
 <context>
@@ -167,6 +226,22 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — em pausa</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/2</source>
+        <translation>Umbrett1.0 — em pausa, velocidade 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/2</source>
+        <translation>Umbrett1.0 — velocidade 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/4</source>
+        <translation>Umbrett1.0 — em pausa, velocidade 1/4</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/4</source>
+        <translation>Umbrett1.0 — velocidade 1/4</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR" sourcelanguage="ru_RU">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Tam ekran</translation>
+    </message>
+    <message>
+        <source>Выйти из полноэкранного режима</source>
+        <translation>Tam ekrandan çık</translation>
+    </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>Büyüt</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>Küçült</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Normal boyut</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Duraklat</translation>
+    </message>
+    <message>
+        <source>Один шаг</source>
+        <translation>Tek adım</translation>
+    </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>Daha yavaş</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Daha hızlı</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Komutlar</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Yardım</translation>
+    </message>
+</context>
+<context>
     <name>HelpFile</name>
     <message>
         <source>Файл справки «%1» не найден.</source>
@@ -61,6 +108,14 @@
         <source>Закрыть справку (Esc)</source>
         <translation>Yardımı kapat (Esc)</translation>
     </message>
+    <message>
+        <source>Лицензии библиотек, шрифтов и среды выполнения, которые входят в эту страницу</source>
+        <translation>Bu sayfanın içerdiği kitaplıkların, yazı tiplerinin ve çalışma ortamının lisansları</translation>
+    </message>
+    <message>
+        <source>Лицензии</source>
+        <translation>Lisanslar</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -109,6 +164,10 @@
     <message>
         <source>Umbrett не удалось запустить в этом браузере: %1</source>
         <translation>Umbrett bu tarayıcıda başlatılamadı: %1</translation>
+    </message>
+    <message>
+        <source>Команды окна</source>
+        <translation>Pencere komutları</translation>
     </message>
 </context>
 <context>
@@ -167,6 +226,22 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — duraklatıldı</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/2</source>
+        <translation>Umbrett1.0 — duraklatıldı, hız 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/2</source>
+        <translation>Umbrett1.0 — hız 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/4</source>
+        <translation>Umbrett1.0 — duraklatıldı, hız 1/4</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/4</source>
+        <translation>Umbrett1.0 — hız 1/4</translation>
     </message>
 </context>
 </TS>

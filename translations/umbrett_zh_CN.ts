@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="ru_RU">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Во весь экран</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Выйти из полноэкранного режима</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>正常大小</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Один шаг</source>
+        <translation>单步</translation>
+    </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>减慢</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>加快</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>帮助</translation>
+    </message>
+</context>
+<context>
     <name>HelpFile</name>
     <message>
         <source>Файл справки «%1» не найден.</source>
@@ -61,6 +108,14 @@
         <source>Закрыть справку (Esc)</source>
         <translation>关闭帮助（Esc）</translation>
     </message>
+    <message>
+        <source>Лицензии библиотек, шрифтов и среды выполнения, которые входят в эту страницу</source>
+        <translation>本页面所含的库、字体和运行环境的许可证</translation>
+    </message>
+    <message>
+        <source>Лицензии</source>
+        <translation>许可证</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -109,6 +164,10 @@
     <message>
         <source>Umbrett не удалось запустить в этом браузере: %1</source>
         <translation>无法在此浏览器中启动 Umbrett：%1</translation>
+    </message>
+    <message>
+        <source>Команды окна</source>
+        <translation>窗口命令</translation>
     </message>
 </context>
 <context>
@@ -167,6 +226,22 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — 已暂停</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/2</source>
+        <translation>Umbrett1.0 — 已暂停，速度 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/2</source>
+        <translation>Umbrett1.0 — 速度 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/4</source>
+        <translation>Umbrett1.0 — 已暂停，速度 1/4</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/4</source>
+        <translation>Umbrett1.0 — 速度 1/4</translation>
     </message>
 </context>
 </TS>

@@ -79,11 +79,13 @@ void OpenHelp(const std::string &name, const std::string &topic)
         Message(HelpFileMissing, {name});
         return;
     }
+    if (std::size_t(size) > MaxHelpFileSize) { // refused before it is read, as on the desktop
+        Message(HelpFileTooLarge, {name, LocalNumber(size), LocalNumber(MaxHelpFileSize)});
+        return;
+    }
     std::string bytes(std::size_t(size), '\0');
     umbrett_help_file_read(name.c_str(), bytes.data());
-    if (bytes.size() > MaxHelpFileSize)
-        Message(HelpFileTooLarge, {name, LocalNumber(bytes.size()), LocalNumber(MaxHelpFileSize)});
-    else if (!IsHelpText(bytes))
+    if (!IsHelpText(bytes))
         Message(HelpFileNotText, {name});
     else if (topics = SplitHelpText(bytes); const HelpTopic *found = FindTopic(topics, topic))
         Show(*found);
