@@ -47,6 +47,14 @@
         <source>Справка</source>
         <translation>مساعدة</translation>
     </message>
+    <message>
+        <source>Измерения</source>
+        <translation>القياسات</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу измерений</source>
+        <translation>نسخ جدول القياسات</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -149,6 +157,128 @@
     <message>
         <source>Электронов в поле: %1 из %2</source>
         <translation>الإلكترونات في المجال: %1 من %2</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Такты</source>
+        <translation>الخطوات</translation>
+    </message>
+    <message>
+        <source>Пересечения x = 300</source>
+        <translation>العبور عند x = 300</translation>
+    </message>
+    <message>
+        <source>Ток, электронов/с</source>
+        <translation>التيار، إلكترون/ث</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x, пикс./такт</source>
+        <translation>السرعة المتوسطة x، بكسل/خطوة</translation>
+    </message>
+    <message>
+        <source>Такт</source>
+        <translation>الخطوة</translation>
+    </message>
+    <message>
+        <source>Время, с</source>
+        <translation>الزمن، ث</translation>
+    </message>
+    <message>
+        <source>Электронов в поле</source>
+        <translation>الإلكترونات في المجال</translation>
+    </message>
+    <message>
+        <source>Тактов при этом E</source>
+        <translation>الخطوات عند قيمة E هذه</translation>
+    </message>
+    <message>
+        <source>Пересечений при этом E за %1 с: %2.</source>
+        <translation>العبور عند قيمة E هذه خلال %1 ث: %2.</translation>
+    </message>
+    <message>
+        <source>Точек пока нет.</source>
+        <translation>لا توجد نقاط بعد.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Для прямой нужны хотя бы два разных E.</source>
+        <translation>النقاط: %1، آخرها عند E = %2: %3 ± %4. يحتاج الخط المستقيم إلى قيمتين مختلفتين لـ E على الأقل.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Прямая: наклон %5, при E = 0 она даёт %6.</source>
+        <translation>النقاط: %1، آخرها عند E = %2: %3 ± %4. الخط المستقيم: ميله %5، ويعطي عند E = 0 القيمة %6.</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <translation>القياسات</translation>
+    </message>
+    <message>
+        <source>Пересечения при этом E</source>
+        <translation>العبور عند قيمة E هذه</translation>
+    </message>
+    <message>
+        <source>время, с</source>
+        <translation>الزمن، ث</translation>
+    </message>
+    <message>
+        <source>пересечения</source>
+        <translation>العبور</translation>
+    </message>
+    <message>
+        <source>Ток против E</source>
+        <translation>التيار بدلالة E</translation>
+    </message>
+    <message>
+        <source>ток, электронов/с</source>
+        <translation>التيار، إلكترون/ث</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x против E</source>
+        <translation>السرعة المتوسطة x بدلالة E</translation>
+    </message>
+    <message>
+        <source>скорость, пикс./такт</source>
+        <translation>السرعة، بكسل/خطوة</translation>
+    </message>
+    <message>
+        <source>Таблица измерений</source>
+        <translation>جدول القياسات</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу</source>
+        <translation>نسخ الجدول</translation>
+    </message>
+    <message>
+        <source>Сохранить как CSV…</source>
+        <translation>حفظ بصيغة CSV…</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу</source>
+        <translation>مسح الجدول</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу измерений</source>
+        <translation>حفظ جدول القياسات</translation>
+    </message>
+    <message>
+        <source>измерения</source>
+        <translation>القياسات</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv)</source>
+        <translation>جداول CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить таблицу в «%1»: %2.</source>
+        <translation>تعذّر حفظ الجدول في «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsPanel</name>
+    <message>
+        <source>Закрыть измерения (Esc)</source>
+        <translation>إغلاق القياسات (Esc)</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,14 @@
         <source>Справка</source>
         <translation>Даведка</translation>
     </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Вымярэнні</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу измерений</source>
+        <translation>Капіраваць табліцу вымярэнняў</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -149,6 +157,128 @@
     <message>
         <source>Электронов в поле: %1 из %2</source>
         <translation>Электронаў у полі: %1 з %2</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Такты</source>
+        <translation>Такты</translation>
+    </message>
+    <message>
+        <source>Пересечения x = 300</source>
+        <translation>Перасячэнні x = 300</translation>
+    </message>
+    <message>
+        <source>Ток, электронов/с</source>
+        <translation>Ток, электронаў/с</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x, пикс./такт</source>
+        <translation>Сярэдняя хуткасць x, пікс./такт</translation>
+    </message>
+    <message>
+        <source>Такт</source>
+        <translation>Такт</translation>
+    </message>
+    <message>
+        <source>Время, с</source>
+        <translation>Час, с</translation>
+    </message>
+    <message>
+        <source>Электронов в поле</source>
+        <translation>Электронаў у полі</translation>
+    </message>
+    <message>
+        <source>Тактов при этом E</source>
+        <translation>Тактаў пры гэтым E</translation>
+    </message>
+    <message>
+        <source>Пересечений при этом E за %1 с: %2.</source>
+        <translation>Перасячэнняў пры гэтым E за %1 с: %2.</translation>
+    </message>
+    <message>
+        <source>Точек пока нет.</source>
+        <translation>Пунктаў пакуль няма.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Для прямой нужны хотя бы два разных E.</source>
+        <translation>Пунктаў: %1, апошні пры E = %2: %3 ± %4. Для прамой патрэбныя хаця б два розныя E.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Прямая: наклон %5, при E = 0 она даёт %6.</source>
+        <translation>Пунктаў: %1, апошні пры E = %2: %3 ± %4. Прамая: нахіл %5, пры E = 0 яна дае %6.</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Вымярэнні</translation>
+    </message>
+    <message>
+        <source>Пересечения при этом E</source>
+        <translation>Перасячэнні пры гэтым E</translation>
+    </message>
+    <message>
+        <source>время, с</source>
+        <translation>час, с</translation>
+    </message>
+    <message>
+        <source>пересечения</source>
+        <translation>перасячэнні</translation>
+    </message>
+    <message>
+        <source>Ток против E</source>
+        <translation>Ток у залежнасці ад E</translation>
+    </message>
+    <message>
+        <source>ток, электронов/с</source>
+        <translation>ток, электронаў/с</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x против E</source>
+        <translation>Сярэдняя хуткасць x у залежнасці ад E</translation>
+    </message>
+    <message>
+        <source>скорость, пикс./такт</source>
+        <translation>хуткасць, пікс./такт</translation>
+    </message>
+    <message>
+        <source>Таблица измерений</source>
+        <translation>Табліца вымярэнняў</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу</source>
+        <translation>Капіраваць табліцу</translation>
+    </message>
+    <message>
+        <source>Сохранить как CSV…</source>
+        <translation>Захаваць як CSV…</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу</source>
+        <translation>Ачысціць табліцу</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу измерений</source>
+        <translation>Захаваць табліцу вымярэнняў</translation>
+    </message>
+    <message>
+        <source>измерения</source>
+        <translation>вымярэнні</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv)</source>
+        <translation>Табліцы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить таблицу в «%1»: %2.</source>
+        <translation>Не ўдалося захаваць табліцу ў «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsPanel</name>
+    <message>
+        <source>Закрыть измерения (Esc)</source>
+        <translation>Закрыць вымярэнні (Esc)</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,14 @@
         <source>Справка</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу измерений</source>
+        <translation>Messtabelle kopieren</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -149,6 +157,128 @@
     <message>
         <source>Электронов в поле: %1 из %2</source>
         <translation>Elektronen im Feld: %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Такты</source>
+        <translation>Takte</translation>
+    </message>
+    <message>
+        <source>Пересечения x = 300</source>
+        <translation>Durchgänge bei x = 300</translation>
+    </message>
+    <message>
+        <source>Ток, электронов/с</source>
+        <translation>Strom, Elektronen/s</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x, пикс./такт</source>
+        <translation>Mittlere Geschwindigkeit x, px/Takt</translation>
+    </message>
+    <message>
+        <source>Такт</source>
+        <translation>Takt</translation>
+    </message>
+    <message>
+        <source>Время, с</source>
+        <translation>Zeit, s</translation>
+    </message>
+    <message>
+        <source>Электронов в поле</source>
+        <translation>Elektronen im Feld</translation>
+    </message>
+    <message>
+        <source>Тактов при этом E</source>
+        <translation>Takte bei diesem E</translation>
+    </message>
+    <message>
+        <source>Пересечений при этом E за %1 с: %2.</source>
+        <translation>Durchgänge bei diesem E in %1 s: %2.</translation>
+    </message>
+    <message>
+        <source>Точек пока нет.</source>
+        <translation>Noch keine Messpunkte.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Для прямой нужны хотя бы два разных E.</source>
+        <translation>Messpunkte: %1, der letzte bei E = %2: %3 ± %4. Für eine Gerade braucht es mindestens zwei verschiedene Werte von E.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Прямая: наклон %5, при E = 0 она даёт %6.</source>
+        <translation>Messpunkte: %1, der letzte bei E = %2: %3 ± %4. Gerade: Steigung %5, bei E = 0 ergibt sie %6.</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>Пересечения при этом E</source>
+        <translation>Durchgänge bei diesem E</translation>
+    </message>
+    <message>
+        <source>время, с</source>
+        <translation>Zeit, s</translation>
+    </message>
+    <message>
+        <source>пересечения</source>
+        <translation>Durchgänge</translation>
+    </message>
+    <message>
+        <source>Ток против E</source>
+        <translation>Strom gegen E</translation>
+    </message>
+    <message>
+        <source>ток, электронов/с</source>
+        <translation>Strom, Elektronen/s</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x против E</source>
+        <translation>Mittlere Geschwindigkeit x gegen E</translation>
+    </message>
+    <message>
+        <source>скорость, пикс./такт</source>
+        <translation>Geschwindigkeit, px/Takt</translation>
+    </message>
+    <message>
+        <source>Таблица измерений</source>
+        <translation>Messtabelle</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу</source>
+        <translation>Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>Сохранить как CSV…</source>
+        <translation>Als CSV speichern …</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу</source>
+        <translation>Tabelle leeren</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу измерений</source>
+        <translation>Messtabelle speichern</translation>
+    </message>
+    <message>
+        <source>измерения</source>
+        <translation>messungen</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv)</source>
+        <translation>CSV-Tabellen (*.csv)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить таблицу в «%1»: %2.</source>
+        <translation>Die Tabelle konnte nicht in „%1“ gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsPanel</name>
+    <message>
+        <source>Закрыть измерения (Esc)</source>
+        <translation>Messungen schließen (Esc)</translation>
     </message>
 </context>
 <context>

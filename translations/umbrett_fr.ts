@@ -47,6 +47,14 @@
         <source>Справка</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу измерений</source>
+        <translation>Copier le tableau des mesures</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -149,6 +157,128 @@
     <message>
         <source>Электронов в поле: %1 из %2</source>
         <translation>Électrons dans le champ : %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Такты</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Пересечения x = 300</source>
+        <translation>Passages en x = 300</translation>
+    </message>
+    <message>
+        <source>Ток, электронов/с</source>
+        <translation>Courant, électrons/s</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x, пикс./такт</source>
+        <translation>Vitesse moyenne x, px/pas</translation>
+    </message>
+    <message>
+        <source>Такт</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Время, с</source>
+        <translation>Temps, s</translation>
+    </message>
+    <message>
+        <source>Электронов в поле</source>
+        <translation>Électrons dans le champ</translation>
+    </message>
+    <message>
+        <source>Тактов при этом E</source>
+        <translation>Pas à ce E</translation>
+    </message>
+    <message>
+        <source>Пересечений при этом E за %1 с: %2.</source>
+        <translation>Passages à ce E en %1 s : %2.</translation>
+    </message>
+    <message>
+        <source>Точек пока нет.</source>
+        <translation>Pas encore de points.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Для прямой нужны хотя бы два разных E.</source>
+        <translation>Points : %1, le dernier à E = %2 : %3 ± %4. Une droite demande au moins deux valeurs différentes de E.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Прямая: наклон %5, при E = 0 она даёт %6.</source>
+        <translation>Points : %1, le dernier à E = %2 : %3 ± %4. Droite : pente %5, pour E = 0 elle donne %6.</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Пересечения при этом E</source>
+        <translation>Passages à ce E</translation>
+    </message>
+    <message>
+        <source>время, с</source>
+        <translation>temps, s</translation>
+    </message>
+    <message>
+        <source>пересечения</source>
+        <translation>passages</translation>
+    </message>
+    <message>
+        <source>Ток против E</source>
+        <translation>Courant en fonction de E</translation>
+    </message>
+    <message>
+        <source>ток, электронов/с</source>
+        <translation>courant, électrons/s</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x против E</source>
+        <translation>Vitesse moyenne x en fonction de E</translation>
+    </message>
+    <message>
+        <source>скорость, пикс./такт</source>
+        <translation>vitesse, px/pas</translation>
+    </message>
+    <message>
+        <source>Таблица измерений</source>
+        <translation>Tableau des mesures</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу</source>
+        <translation>Copier le tableau</translation>
+    </message>
+    <message>
+        <source>Сохранить как CSV…</source>
+        <translation>Enregistrer en CSV…</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу</source>
+        <translation>Vider le tableau</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу измерений</source>
+        <translation>Enregistrer le tableau des mesures</translation>
+    </message>
+    <message>
+        <source>измерения</source>
+        <translation>mesures</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv)</source>
+        <translation>Tableaux CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить таблицу в «%1»: %2.</source>
+        <translation>Impossible d’enregistrer le tableau dans « %1 » : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsPanel</name>
+    <message>
+        <source>Закрыть измерения (Esc)</source>
+        <translation>Fermer les mesures (Échap)</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,14 @@
         <source>Справка</source>
         <translation>Анықтама</translation>
     </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Өлшеулер</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу измерений</source>
+        <translation>Өлшеулер кестесін көшіру</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -149,6 +157,128 @@
     <message>
         <source>Электронов в поле: %1 из %2</source>
         <translation>Өрістегі электрондар: %2 ішінен %1</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Такты</source>
+        <translation>Тактілер</translation>
+    </message>
+    <message>
+        <source>Пересечения x = 300</source>
+        <translation>x = 300 арқылы өтулер</translation>
+    </message>
+    <message>
+        <source>Ток, электронов/с</source>
+        <translation>Ток, электрон/с</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x, пикс./такт</source>
+        <translation>Орташа жылдамдық x, пикс./такт</translation>
+    </message>
+    <message>
+        <source>Такт</source>
+        <translation>Такт</translation>
+    </message>
+    <message>
+        <source>Время, с</source>
+        <translation>Уақыт, с</translation>
+    </message>
+    <message>
+        <source>Электронов в поле</source>
+        <translation>Өрістегі электрондар</translation>
+    </message>
+    <message>
+        <source>Тактов при этом E</source>
+        <translation>Осы E кезіндегі тактілер</translation>
+    </message>
+    <message>
+        <source>Пересечений при этом E за %1 с: %2.</source>
+        <translation>Осы E кезінде %1 с ішіндегі өтулер: %2.</translation>
+    </message>
+    <message>
+        <source>Точек пока нет.</source>
+        <translation>Әзірге нүктелер жоқ.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Для прямой нужны хотя бы два разных E.</source>
+        <translation>Нүктелер: %1, соңғысы E = %2 кезінде: %3 ± %4. Түзу үшін кемінде екі түрлі E мәні керек.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Прямая: наклон %5, при E = 0 она даёт %6.</source>
+        <translation>Нүктелер: %1, соңғысы E = %2 кезінде: %3 ± %4. Түзу: көлбеулігі %5, E = 0 болғанда %6 береді.</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Өлшеулер</translation>
+    </message>
+    <message>
+        <source>Пересечения при этом E</source>
+        <translation>Осы E кезіндегі өтулер</translation>
+    </message>
+    <message>
+        <source>время, с</source>
+        <translation>уақыт, с</translation>
+    </message>
+    <message>
+        <source>пересечения</source>
+        <translation>өтулер</translation>
+    </message>
+    <message>
+        <source>Ток против E</source>
+        <translation>Токтың E-ге тәуелділігі</translation>
+    </message>
+    <message>
+        <source>ток, электронов/с</source>
+        <translation>ток, электрон/с</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x против E</source>
+        <translation>Орташа жылдамдық x-тің E-ге тәуелділігі</translation>
+    </message>
+    <message>
+        <source>скорость, пикс./такт</source>
+        <translation>жылдамдық, пикс./такт</translation>
+    </message>
+    <message>
+        <source>Таблица измерений</source>
+        <translation>Өлшеулер кестесі</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу</source>
+        <translation>Кестені көшіру</translation>
+    </message>
+    <message>
+        <source>Сохранить как CSV…</source>
+        <translation>CSV ретінде сақтау…</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу</source>
+        <translation>Кестені тазалау</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу измерений</source>
+        <translation>Өлшеулер кестесін сақтау</translation>
+    </message>
+    <message>
+        <source>измерения</source>
+        <translation>өлшеулер</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv)</source>
+        <translation>CSV кестелері (*.csv)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить таблицу в «%1»: %2.</source>
+        <translation>Кестені «%1» ішіне сақтау мүмкін болмады: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsPanel</name>
+    <message>
+        <source>Закрыть измерения (Esc)</source>
+        <translation>Өлшеулерді жабу (Esc)</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,14 @@
         <source>Справка</source>
         <translation>Pomoc</translation>
     </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Pomiary</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу измерений</source>
+        <translation>Kopiuj tabelę pomiarów</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -149,6 +157,128 @@
     <message>
         <source>Электронов в поле: %1 из %2</source>
         <translation>Elektronów w polu: %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Такты</source>
+        <translation>Takty</translation>
+    </message>
+    <message>
+        <source>Пересечения x = 300</source>
+        <translation>Przejścia przez x = 300</translation>
+    </message>
+    <message>
+        <source>Ток, электронов/с</source>
+        <translation>Prąd, elektrony/s</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x, пикс./такт</source>
+        <translation>Prędkość średnia x, piks./takt</translation>
+    </message>
+    <message>
+        <source>Такт</source>
+        <translation>Takt</translation>
+    </message>
+    <message>
+        <source>Время, с</source>
+        <translation>Czas, s</translation>
+    </message>
+    <message>
+        <source>Электронов в поле</source>
+        <translation>Elektronów w polu</translation>
+    </message>
+    <message>
+        <source>Тактов при этом E</source>
+        <translation>Taktów przy tym E</translation>
+    </message>
+    <message>
+        <source>Пересечений при этом E за %1 с: %2.</source>
+        <translation>Przejść przy tym E w ciągu %1 s: %2.</translation>
+    </message>
+    <message>
+        <source>Точек пока нет.</source>
+        <translation>Nie ma jeszcze punktów.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Для прямой нужны хотя бы два разных E.</source>
+        <translation>Punktów: %1, ostatni przy E = %2: %3 ± %4. Do prostej potrzeba co najmniej dwóch różnych wartości E.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Прямая: наклон %5, при E = 0 она даёт %6.</source>
+        <translation>Punktów: %1, ostatni przy E = %2: %3 ± %4. Prosta: nachylenie %5, przy E = 0 daje %6.</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Pomiary</translation>
+    </message>
+    <message>
+        <source>Пересечения при этом E</source>
+        <translation>Przejścia przy tym E</translation>
+    </message>
+    <message>
+        <source>время, с</source>
+        <translation>czas, s</translation>
+    </message>
+    <message>
+        <source>пересечения</source>
+        <translation>przejścia</translation>
+    </message>
+    <message>
+        <source>Ток против E</source>
+        <translation>Prąd w zależności od E</translation>
+    </message>
+    <message>
+        <source>ток, электронов/с</source>
+        <translation>prąd, elektrony/s</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x против E</source>
+        <translation>Prędkość średnia x w zależności od E</translation>
+    </message>
+    <message>
+        <source>скорость, пикс./такт</source>
+        <translation>prędkość, piks./takt</translation>
+    </message>
+    <message>
+        <source>Таблица измерений</source>
+        <translation>Tabela pomiarów</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу</source>
+        <translation>Kopiuj tabelę</translation>
+    </message>
+    <message>
+        <source>Сохранить как CSV…</source>
+        <translation>Zapisz jako CSV…</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу</source>
+        <translation>Wyczyść tabelę</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу измерений</source>
+        <translation>Zapisz tabelę pomiarów</translation>
+    </message>
+    <message>
+        <source>измерения</source>
+        <translation>pomiary</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv)</source>
+        <translation>Tabele CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить таблицу в «%1»: %2.</source>
+        <translation>Nie udało się zapisać tabeli w „%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsPanel</name>
+    <message>
+        <source>Закрыть измерения (Esc)</source>
+        <translation>Zamknij pomiary (Esc)</translation>
     </message>
 </context>
 <context>

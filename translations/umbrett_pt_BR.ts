@@ -47,6 +47,14 @@
         <source>Справка</source>
         <translation>Ajuda</translation>
     </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Medições</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу измерений</source>
+        <translation>Copiar a tabela de medições</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -149,6 +157,128 @@
     <message>
         <source>Электронов в поле: %1 из %2</source>
         <translation>Elétrons no campo: %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Такты</source>
+        <translation>Passos</translation>
+    </message>
+    <message>
+        <source>Пересечения x = 300</source>
+        <translation>Travessias de x = 300</translation>
+    </message>
+    <message>
+        <source>Ток, электронов/с</source>
+        <translation>Corrente, elétrons/s</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x, пикс./такт</source>
+        <translation>Velocidade média x, px/passo</translation>
+    </message>
+    <message>
+        <source>Такт</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Время, с</source>
+        <translation>Tempo, s</translation>
+    </message>
+    <message>
+        <source>Электронов в поле</source>
+        <translation>Elétrons no campo</translation>
+    </message>
+    <message>
+        <source>Тактов при этом E</source>
+        <translation>Passos com este E</translation>
+    </message>
+    <message>
+        <source>Пересечений при этом E за %1 с: %2.</source>
+        <translation>Travessias com este E em %1 s: %2.</translation>
+    </message>
+    <message>
+        <source>Точек пока нет.</source>
+        <translation>Ainda não há pontos.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Для прямой нужны хотя бы два разных E.</source>
+        <translation>Pontos: %1, o último com E = %2: %3 ± %4. Uma reta precisa de pelo menos dois valores diferentes de E.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Прямая: наклон %5, при E = 0 она даёт %6.</source>
+        <translation>Pontos: %1, o último com E = %2: %3 ± %4. Reta: inclinação %5, com E = 0 ela dá %6.</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Medições</translation>
+    </message>
+    <message>
+        <source>Пересечения при этом E</source>
+        <translation>Travessias com este E</translation>
+    </message>
+    <message>
+        <source>время, с</source>
+        <translation>tempo, s</translation>
+    </message>
+    <message>
+        <source>пересечения</source>
+        <translation>travessias</translation>
+    </message>
+    <message>
+        <source>Ток против E</source>
+        <translation>Corrente em função de E</translation>
+    </message>
+    <message>
+        <source>ток, электронов/с</source>
+        <translation>corrente, elétrons/s</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x против E</source>
+        <translation>Velocidade média x em função de E</translation>
+    </message>
+    <message>
+        <source>скорость, пикс./такт</source>
+        <translation>velocidade, px/passo</translation>
+    </message>
+    <message>
+        <source>Таблица измерений</source>
+        <translation>Tabela de medições</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу</source>
+        <translation>Copiar a tabela</translation>
+    </message>
+    <message>
+        <source>Сохранить как CSV…</source>
+        <translation>Salvar como CSV…</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу</source>
+        <translation>Limpar a tabela</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу измерений</source>
+        <translation>Salvar a tabela de medições</translation>
+    </message>
+    <message>
+        <source>измерения</source>
+        <translation>medições</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv)</source>
+        <translation>Tabelas CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить таблицу в «%1»: %2.</source>
+        <translation>Não foi possível salvar a tabela em “%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsPanel</name>
+    <message>
+        <source>Закрыть измерения (Esc)</source>
+        <translation>Fechar as medições (Esc)</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,14 @@
         <source>Справка</source>
         <translation>Yardım</translation>
     </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Ölçümler</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу измерений</source>
+        <translation>Ölçüm tablosunu kopyala</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -149,6 +157,128 @@
     <message>
         <source>Электронов в поле: %1 из %2</source>
         <translation>Alandaki elektronlar: %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Такты</source>
+        <translation>Adımlar</translation>
+    </message>
+    <message>
+        <source>Пересечения x = 300</source>
+        <translation>x = 300 geçişleri</translation>
+    </message>
+    <message>
+        <source>Ток, электронов/с</source>
+        <translation>Akım, elektron/s</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x, пикс./такт</source>
+        <translation>Ortalama hız x, piksel/adım</translation>
+    </message>
+    <message>
+        <source>Такт</source>
+        <translation>Adım</translation>
+    </message>
+    <message>
+        <source>Время, с</source>
+        <translation>Zaman, s</translation>
+    </message>
+    <message>
+        <source>Электронов в поле</source>
+        <translation>Alandaki elektronlar</translation>
+    </message>
+    <message>
+        <source>Тактов при этом E</source>
+        <translation>Bu E’deki adımlar</translation>
+    </message>
+    <message>
+        <source>Пересечений при этом E за %1 с: %2.</source>
+        <translation>Bu E’de %1 s içindeki geçişler: %2.</translation>
+    </message>
+    <message>
+        <source>Точек пока нет.</source>
+        <translation>Henüz nokta yok.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Для прямой нужны хотя бы два разных E.</source>
+        <translation>Nokta sayısı: %1, sonuncusu E = %2 iken: %3 ± %4. Bir doğru için en az iki farklı E değeri gerekir.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Прямая: наклон %5, при E = 0 она даёт %6.</source>
+        <translation>Nokta sayısı: %1, sonuncusu E = %2 iken: %3 ± %4. Doğru: eğim %5, E = 0 iken %6 verir.</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Ölçümler</translation>
+    </message>
+    <message>
+        <source>Пересечения при этом E</source>
+        <translation>Bu E’deki geçişler</translation>
+    </message>
+    <message>
+        <source>время, с</source>
+        <translation>zaman, s</translation>
+    </message>
+    <message>
+        <source>пересечения</source>
+        <translation>geçişler</translation>
+    </message>
+    <message>
+        <source>Ток против E</source>
+        <translation>E’ye göre akım</translation>
+    </message>
+    <message>
+        <source>ток, электронов/с</source>
+        <translation>akım, elektron/s</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x против E</source>
+        <translation>E’ye göre ortalama hız x</translation>
+    </message>
+    <message>
+        <source>скорость, пикс./такт</source>
+        <translation>hız, piksel/adım</translation>
+    </message>
+    <message>
+        <source>Таблица измерений</source>
+        <translation>Ölçüm tablosu</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу</source>
+        <translation>Tabloyu kopyala</translation>
+    </message>
+    <message>
+        <source>Сохранить как CSV…</source>
+        <translation>CSV olarak kaydet…</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу</source>
+        <translation>Tabloyu temizle</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу измерений</source>
+        <translation>Ölçüm tablosunu kaydet</translation>
+    </message>
+    <message>
+        <source>измерения</source>
+        <translation>ölçümler</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv)</source>
+        <translation>CSV tabloları (*.csv)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить таблицу в «%1»: %2.</source>
+        <translation>Tablo “%1” dosyasına kaydedilemedi: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsPanel</name>
+    <message>
+        <source>Закрыть измерения (Esc)</source>
+        <translation>Ölçümleri kapat (Esc)</translation>
     </message>
 </context>
 <context>

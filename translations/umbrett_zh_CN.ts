@@ -47,6 +47,14 @@
         <source>Справка</source>
         <translation>帮助</translation>
     </message>
+    <message>
+        <source>Измерения</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу измерений</source>
+        <translation>复制测量表</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -149,6 +157,128 @@
     <message>
         <source>Электронов в поле: %1 из %2</source>
         <translation>场中的电子：%1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Такты</source>
+        <translation>步数</translation>
+    </message>
+    <message>
+        <source>Пересечения x = 300</source>
+        <translation>穿过 x = 300 的次数</translation>
+    </message>
+    <message>
+        <source>Ток, электронов/с</source>
+        <translation>电流，电子/秒</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x, пикс./такт</source>
+        <translation>平均速度 x，像素/步</translation>
+    </message>
+    <message>
+        <source>Такт</source>
+        <translation>步</translation>
+    </message>
+    <message>
+        <source>Время, с</source>
+        <translation>时间，秒</translation>
+    </message>
+    <message>
+        <source>Электронов в поле</source>
+        <translation>场中的电子</translation>
+    </message>
+    <message>
+        <source>Тактов при этом E</source>
+        <translation>此 E 下的步数</translation>
+    </message>
+    <message>
+        <source>Пересечений при этом E за %1 с: %2.</source>
+        <translation>此 E 下 %1 秒内的穿过次数：%2。</translation>
+    </message>
+    <message>
+        <source>Точек пока нет.</source>
+        <translation>还没有数据点。</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Для прямой нужны хотя бы два разных E.</source>
+        <translation>数据点：%1 个，最后一个在 E = %2 时：%3 ± %4。画直线至少需要两个不同的 E 值。</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Прямая: наклон %5, при E = 0 она даёт %6.</source>
+        <translation>数据点：%1 个，最后一个在 E = %2 时：%3 ± %4。直线：斜率 %5，E = 0 时为 %6。</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>Пересечения при этом E</source>
+        <translation>此 E 下的穿过次数</translation>
+    </message>
+    <message>
+        <source>время, с</source>
+        <translation>时间，秒</translation>
+    </message>
+    <message>
+        <source>пересечения</source>
+        <translation>穿过次数</translation>
+    </message>
+    <message>
+        <source>Ток против E</source>
+        <translation>电流随 E 的变化</translation>
+    </message>
+    <message>
+        <source>ток, электронов/с</source>
+        <translation>电流，电子/秒</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x против E</source>
+        <translation>平均速度 x 随 E 的变化</translation>
+    </message>
+    <message>
+        <source>скорость, пикс./такт</source>
+        <translation>速度，像素/步</translation>
+    </message>
+    <message>
+        <source>Таблица измерений</source>
+        <translation>测量表</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу</source>
+        <translation>复制表格</translation>
+    </message>
+    <message>
+        <source>Сохранить как CSV…</source>
+        <translation>另存为 CSV…</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу</source>
+        <translation>清空表格</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу измерений</source>
+        <translation>保存测量表</translation>
+    </message>
+    <message>
+        <source>измерения</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv)</source>
+        <translation>CSV 表格 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить таблицу в «%1»: %2.</source>
+        <translation>无法把表格保存到“%1”：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsPanel</name>
+    <message>
+        <source>Закрыть измерения (Esc)</source>
+        <translation>关闭测量（Esc）</translation>
     </message>
 </context>
 <context>
