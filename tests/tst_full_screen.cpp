@@ -25,8 +25,17 @@ const Component Images[] = {{"Image1", {10, 86, 600, 350}},
                             {"Image3", {658, 112, 113, 79}},
                             {"Image4", {658, 233, 113, 78}}};
 
+int Device(TForm1 *w)
+{
+    return qRound(w->devicePixelRatioF()); // whole, as the scale factor is rounded
+}
+
+// The window in device pixels: as the platform holds it after its repaints, or, where the
+// offscreen platform grabs it in pixels of the window alone, as the window paints itself.
 QImage Screen(TForm1 *w)
 {
+    if (Device(w) > 1)
+        return w->grab().toImage();
     return w->screen()->grabWindow(w->winId()).toImage();
 }
 
@@ -41,10 +50,12 @@ QRect Placed(TForm1 *w, TImage *image)
 QString SharpViolation(TForm1 *w)
 {
     const QImage screen = Screen(w);
+    const int device = Device(w);
     for (const Component &component : Images) {
         auto *image = w->findChild<TImage *>(component.name);
         const Surface &surface = image->Canvas();
-        const QRect at = Placed(w, image);
+        const QRect placed = Placed(w, image);
+        const QRect at(placed.topLeft() * device, placed.size() * device);
         const SharpScale sharp(surface.Width(), surface.Height(), at.width(), at.height());
         std::vector<std::uint32_t> expected(std::size_t(at.width()) * at.height());
         sharp.Paint(surface.Bits(), expected.data(), {0, 0, at.width(), at.height()});
@@ -191,11 +202,14 @@ void FullScreenTest::fillsTheScreenAtTheScaleThatFits()
     QCOMPARE(window->Label2->fontInfo().pixelSize(), qRound(13 * scale));
 
     // The lattice on the screen: 70 pixels of the field view apart, times the scale.
-    const QRect field = Placed(window.get(), window->Image1);
-    QTRY_VERIFY_WITH_TIMEOUT(SharpViolation(window.get()).isEmpty(), 5000);
+    const int device = Device(window.get());
+    const QRect placed = Placed(window.get(), window->Image1);
+    const QRect field(placed.topLeft() * device, placed.size() * device);
+    QTRY_VERIFY2_WITH_TIMEOUT(SharpViolation(window.get()).isEmpty(),
+                              qPrintable(SharpViolation(window.get())), 5000);
     const QPointF spacing = LatticeSpacing(Screen(window.get()), field);
-    QVERIFY2(qAbs(spacing.x() / (70 * scale) - 1) < 0.03 &&
-                 qAbs(spacing.y() / (70 * scale) - 1) < 0.03,
+    QVERIFY2(qAbs(spacing.x() / (70 * scale * device) - 1) < 0.03 &&
+                 qAbs(spacing.y() / (70 * scale * device) - 1) < 0.03,
              qPrintable(QString("ions %1 by %2 apart").arg(spacing.x()).arg(spacing.y())));
 
     // "+" is where it is drawn.
