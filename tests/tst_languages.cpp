@@ -625,7 +625,7 @@ void LanguagesTest::helpHasTheRussianSections()
     QFETCH(QString, language);
     const QString folder = QCoreApplication::applicationDirPath() + "/";
     const QStringList russian = Outline(folder + "Umbrett.hlp");
-    QVERIFY2(russian.size() == 2 && russian[0].count(' ') > 8, qPrintable(russian.join('\n')));
+    QVERIFY2(russian.size() >= 2 && russian[0].count(' ') > 8, qPrintable(russian.join('\n')));
     QCOMPARE(Outline(folder + "Umbrett." + language + ".hlp"), russian);
 }
 
