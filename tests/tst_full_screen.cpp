@@ -5,6 +5,7 @@
 
 #include "app/Classroom.h"
 #include "gfx/SharpScale.h"
+#include "measurewindow/MeasurementsWindow.h"
 
 #include <QScreen>
 #include <QTemporaryDir>
@@ -129,6 +130,7 @@ private slots:
     void aWholeScaleIsTheZoomedPicture();
     void leavingReturnsToTheWindowAsItWas();
     void theHelpKeepsStartAndThePanelsInSight();
+    void theMeasurementsKeepStartAndThePanelsInSight();
 
 private:
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -296,6 +298,21 @@ void FullScreenTest::theHelpKeepsStartAndThePanelsInSight()
         QVERIFY2(!help.intersects(shown), qPrintable(part->objectName()));
     }
     delete viewer;
+}
+
+void FullScreenTest::theMeasurementsKeepStartAndThePanelsInSight()
+{
+    // The measurements window is placed by the help's rules, at this scale too.
+    GoFullScreen();
+    ToggleMeasurements(window.get());
+    QVERIFY(Measurements && QTest::qWaitForWindowExposed(Measurements));
+    const QRect measurements = Measurements->frameGeometry();
+    for (QWidget *part : QList<QWidget *>{window->Button1, window->Image3, window->Image4,
+                                          window->Label2, window->Label3}) {
+        const QRect shown(part->mapToGlobal(QPoint(0, 0)), part->size());
+        QVERIFY2(!measurements.intersects(shown), qPrintable(part->objectName()));
+    }
+    ToggleMeasurements(window.get());
 }
 
 UMBRETT_TEST_MAIN(FullScreenTest)
