@@ -21,6 +21,7 @@ import json
 import os
 import re
 import sys
+import unicodedata
 import xml.etree.ElementTree as ElementTree
 
 import ui
@@ -133,6 +134,10 @@ def script_faces(serif, fonts, catalogues):
             ' format("woff2");\n'
             f"  unicode-range: {ranges};\n}}\n"
         )
+    # A letter of the texts that no face holds would show as a box: the build says so instead.
+    missing = sorted(c for c in left if not chr(c).isspace() and unicodedata.category(chr(c)) != "Cf")
+    if missing:
+        sys.exit("page.py: no face holds " + " ".join(f"U+{c:04X} {chr(c)}" for c in missing))
     return "".join(rules)
 
 
