@@ -7,6 +7,7 @@
 #include "app/Commands.h"
 #include "app/InstrumentDescriptions.h"
 #include "app/SetUp.h"
+#include "app/Trace.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/KeyNames.h"
 
@@ -36,6 +37,8 @@ void AddKeys(TForm1 *window, const Command &command)
 
 } // namespace
 
+void WatchFieldClicks(TForm1 *window); // app/TraceView.cpp
+
 TForm1::TForm1(TApplication *Owner) : TForm(Owner)
 {
     setupUi(this);
@@ -53,6 +56,8 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
     connect(Timer1, &QTimer::timeout, this, [this] { ClockTick([this] { Tick(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] {
         Button1Click(Button1);
+        RestartTrace();
+        ShowTrace();
         DescribeMotion(*this);
     });
     connect(Button2, &QPushButton::clicked, this, [this] {
@@ -75,6 +80,7 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
         if (!command.KeysInLayout)
             AddKeys(this, command);
     OfferCommandsOnTheFieldView(this);
+    WatchFieldClicks(this);
 
     // The drawing operations reach the surfaces through Form1, so it must name this window now.
     Form1 = this;
@@ -86,6 +92,10 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
 void TForm1::Tick()
 {
     Timer1Timer(Timer1);
+    if (Tracing) {
+        RecordTraceStep();
+        ShowTrace();
+    }
     DescribeMotion(*this);
 }
 

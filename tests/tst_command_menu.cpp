@@ -18,7 +18,7 @@ namespace {
 // What a command may change, all at once.
 struct State
 {
-    int scale;
+    double scale;
     bool fullScreen;
     bool paused;
     int slowDown;

@@ -5,6 +5,7 @@
 #include "app/Classroom.h"
 #include "app/Commands.h"
 #include "app/SetUp.h"
+#include "app/Trace.h"
 #include "toolkit/Page.h"
 #include "toolkit/Translate.h"
 
@@ -19,7 +20,11 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner, "TForm1")
     Timer1 = new TTimer(this, "Timer1");
     Timer1->Interval = TickInterval;
     Timer1->OnTimer = [this] { ClockTick([this] { Tick(); }); };
-    Button1->OnClick = [this] { Button1Click(Button1); };
+    Button1->OnClick = [this] {
+        Button1Click(Button1);
+        RestartTrace();
+        ShowTrace();
+    };
     Button2->OnClick = [this] { Button2Click(Button2); };
     Button3->OnClick = [this] { Button3Click(Button3); };
     Button4->OnClick = [this] { Button4Click(Button4); };
@@ -42,6 +47,10 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner, "TForm1")
 void TForm1::Tick()
 {
     Timer1Timer(Timer1);
+    if (Tracing) {
+        RecordTraceStep();
+        ShowTrace();
+    }
     umbrett_ticked();
 }
 
