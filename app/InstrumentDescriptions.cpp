@@ -2,6 +2,7 @@
 #include "app/InstrumentDescriptions.h"
 
 #include "app/TForm1.h"
+#include "measure/Measurements.h"
 #include "model/Electron.h"
 #include "model/ExternalField.h"
 #include "panel/MeanVelocity.h"
@@ -26,12 +27,13 @@ QString Number(double value, int decimals)
     if (rounded == 0 || !std::isfinite(rounded))
         rounded = std::isfinite(value) ? 0 : value;
     QString text = ProgramLocale().toString(rounded, 'f', decimals);
-    const QChar point = ProgramLocale().decimalPoint().at(0);
+    const QString point = ProgramLocale().decimalPoint();
+    const QString zero = ProgramLocale().zeroDigit(); // "٠" in Arabic
     if (text.contains(point)) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
+        while (text.endsWith(zero))
+            text.chop(zero.size());
         if (text.endsWith(point))
-            text.chop(1);
+            text.chop(point.size());
     }
     return text;
 }
@@ -40,14 +42,6 @@ void Describe(QWidget *image, const QString &text)
 {
     if (image->accessibleDescription() != text) // an unchanged text would still be announced
         image->setAccessibleDescription(text);
-}
-
-int ElectronsInView()
-{
-    int count = 0;
-    for (const Electron &e : Electrons)
-        count += e.x >= 0 && e.x < FieldWidth && e.y >= 0 && e.y < FieldHeight;
-    return count;
 }
 
 bool MotionDescribed = false; // since a screen reader began to listen
@@ -100,7 +94,7 @@ void DescribeMotion(TForm1 &form, qint64 nowMs)
     Describe(form.Image3, QCoreApplication::translate("Instruments", "vx = %1; vy = %2")
                               .arg(Number(double(MeanVx), 1), Number(double(MeanVy), 1)));
     Describe(form.Image1, QCoreApplication::translate("Instruments", "Электронов в поле: %1 из %2")
-                              .arg(ElectronsInView())
+                              .arg(CountElectronsInView())
                               .arg(ElectronCount));
 }
 

@@ -8,6 +8,7 @@
 #include "app/InstrumentDescriptions.h"
 #include "app/SetUp.h"
 #include "app/Trace.h"
+#include "measurewindow/MeasurementsWindow.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/KeyNames.h"
 
@@ -29,7 +30,7 @@ void AddKeys(TForm1 *window, const Command &command)
     for (const char *key : command.Keys)
         keys.append(KeySequence(key));
     action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutContext(command.Everywhere ? Qt::ApplicationShortcut : Qt::WindowShortcut);
     QObject::connect(action, &QAction::triggered, window,
                      [window, &command] { (window->*command.Run)(); });
     window->addAction(action);
@@ -46,9 +47,16 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
     centralwidget->setBackgroundRole(QPalette::Button);
     centralwidget->setAutoFillBackground(true);
     UsePixelFonts(this);
-    MainMenu1->setFont(QApplication::font(MainMenu1)); // menus keep the desktop's menu font
-    for (QLabel *label : {Label1, Label2, Label3})
-        label->adjustSize(); // labels take the size of their text
+    // Menus keep the desktop's menu font, with its fallbacks for the letters it lacks, not the
+    // layout face's strategy, which the menu bar would inherit.
+    QFont menus = QApplication::font(MainMenu1);
+    menus.setStyleStrategy(QFont::PreferDefault);
+    MainMenu1->setFont(menus);
+    // Labels take the size of their text; read right to left, they keep the layout's boxes, and
+    // their text ends at the right of the box, where it begins.
+    if (layoutDirection() == Qt::LeftToRight)
+        for (QLabel *label : {Label1, Label2, Label3})
+            label->adjustSize();
     SetBounds(40, 43, 789, 537);
 
     Timer1 = new QTimer(this);
@@ -59,18 +67,22 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
         RestartTrace();
         ShowTrace();
         DescribeMotion(*this);
+        MeasurementsAfterPress();
     });
     connect(Button2, &QPushButton::clicked, this, [this] {
         Button2Click(Button2);
         DescribeField(*this);
+        MeasurementsAfterPress();
     });
     connect(Button3, &QPushButton::clicked, this, [this] {
         Button3Click(Button3);
         DescribeField(*this);
+        MeasurementsAfterPress();
     });
     connect(Button4, &QPushButton::clicked, this, [this] {
         Button4Click(Button4);
         DescribeField(*this);
+        MeasurementsAfterPress();
     });
     connect(N2, &QAction::triggered, this, [this] { N2Click(N2); });
     connect(N3, &QAction::triggered, this, [this] { N3Click(N3); });
@@ -97,6 +109,22 @@ void TForm1::Tick()
         ShowTrace();
     }
     DescribeMotion(*this);
+    MeasurementsAfterTick();
+}
+
+void TForm1::ToggleMeasurementsWindow()
+{
+    ToggleMeasurements(this);
+}
+
+void TForm1::CopyMeasurementsTable()
+{
+    CopyMeasuredTable();
+}
+
+bool TForm1::MeasurementsWindowShown() const
+{
+    return Measurements && Measurements->isVisible();
 }
 
 void TForm1::ShowCaption()

@@ -43,6 +43,11 @@ public:
     // Each edition's: the client area at scale 1 on the clipboard, or in a PNG file.
     void CopyPicture();
     void SavePicture();
+    // The measurements: their window opened or closed, their table on the clipboard. Each
+    // edition's own, as its window or panel is.
+    void ToggleMeasurementsWindow();
+    void CopyMeasurementsTable();
+    bool MeasurementsWindowShown() const;
     bool CanZoomIn() const;
     bool CanZoomOut() const; // and return to the normal size
     bool IsPaused() const;

@@ -6,6 +6,7 @@
 #include "app/Commands.h"
 #include "app/SetUp.h"
 #include "app/Trace.h"
+#include "toolkit/MeasurementsPanel.h"
 #include "toolkit/Page.h"
 #include "toolkit/Translate.h"
 
@@ -24,10 +25,20 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner, "TForm1")
         Button1Click(Button1);
         RestartTrace();
         ShowTrace();
+        MeasurementsAfterPress();
     };
-    Button2->OnClick = [this] { Button2Click(Button2); };
-    Button3->OnClick = [this] { Button3Click(Button3); };
-    Button4->OnClick = [this] { Button4Click(Button4); };
+    Button2->OnClick = [this] {
+        Button2Click(Button2);
+        MeasurementsAfterPress();
+    };
+    Button3->OnClick = [this] {
+        Button3Click(Button3);
+        MeasurementsAfterPress();
+    };
+    Button4->OnClick = [this] {
+        Button4Click(Button4);
+        MeasurementsAfterPress();
+    };
     N2->OnClick = [this] { N2Click(N2); };
     N3->OnClick = [this] { N3Click(N3); };
     Timer1->Start(); // ticks arrive only from the browser's event loop, after the set-up
@@ -52,6 +63,22 @@ void TForm1::Tick()
         ShowTrace();
     }
     umbrett_ticked();
+    MeasurementsAfterTick();
+}
+
+void TForm1::ToggleMeasurementsWindow()
+{
+    ToggleMeasurements();
+}
+
+void TForm1::CopyMeasurementsTable()
+{
+    CopyMeasuredTable();
+}
+
+bool TForm1::MeasurementsWindowShown() const
+{
+    return MeasurementsPanelOpen();
 }
 
 void TForm1::ShowCaption()
