@@ -4,12 +4,14 @@
 #include "ModelFixture.h"
 #include "TestMain.h"
 
+#include "help/HelpFormat.h"
 #include "toolkit/Translations.h"
 
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -105,6 +107,8 @@ private slots:
     void arabicReadsRightToLeft();
     void everyTextHasItsLetters_data();
     void everyTextHasItsLetters();
+    void helpHasTheRussianSections_data();
+    void helpHasTheRussianSections();
     void numbersAsTheLanguageWritesThem_data();
     void numbersAsTheLanguageWritesThem();
 };
@@ -165,7 +169,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
         << QStringList{"eo", "uk", "uk-UA"} << "uk" << ukrainian;
     QTest::newRow("German") << QStringList{"de-DE", "de"} << "de"
                             << Texts{"Start",
-                                     "Startet den Vorgang neu",
+                                     "Startet die Simulation neu",
                                      "Verringert die Feldstärke",
                                      "Erhöht die Feldstärke",
                                      "Setzt die Feldstärke auf null",
@@ -178,7 +182,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                      "&Kopieren"};
     QTest::newRow("French") << QStringList{"fr-FR", "fr"} << "fr"
                             << Texts{"Démarrer",
-                                     "Relance le processus",
+                                     "Relance la simulation",
                                      "Diminue l’intensité du champ",
                                      "Augmente l’intensité du champ",
                                      "Met l’intensité du champ à zéro",
@@ -191,7 +195,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                      "Cop&ier"};
     QTest::newRow("Polish") << QStringList{"pl-PL", "pl"} << "pl"
                             << Texts{"Start",
-                                     "Uruchamia proces od nowa",
+                                     "Uruchamia symulację od nowa",
                                      "Zmniejsza natężenie pola",
                                      "Zwiększa natężenie pola",
                                      "Zeruje natężenie pola",
@@ -204,7 +208,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                      "S&kopiuj"};
     QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt"} << "pt_BR"
                                           << Texts{"Iniciar",
-                                                   "Reinicia o processo",
+                                                   "Reinicia a simulação",
                                                    "Diminui a intensidade do campo",
                                                    "Aumenta a intensidade do campo",
                                                    "Zera a intensidade do campo",
@@ -217,7 +221,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                                    "&Copiar"};
     QTest::newRow("Turkish") << QStringList{"tr-TR", "tr"} << "tr"
                              << Texts{"Başlat",
-                                      "Süreci yeniden başlatır",
+                                      "Simülasyonu yeniden başlatır",
                                       "Alan şiddetini azaltır",
                                       "Alan şiddetini artırır",
                                       "Alan şiddetini sıfırlar",
@@ -230,7 +234,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                       "&Kopyala"};
     QTest::newRow("Kazakh, Qt's texts as built in") << QStringList{"kk-KZ", "kk"} << "kk"
                                                     << Texts{"Бастау",
-                                                             "Процесті қайта бастайды",
+                                                             "Модельді қайта бастайды",
                                                              "Өріс кернеулігін азайтады",
                                                              "Өріс кернеулігін арттырады",
                                                              "Өріс кернеулігін нөлге теңейді",
@@ -243,7 +247,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                                              "&Copy"};
     QTest::newRow("Belarusian, Qt's texts as built in") << QStringList{"be-BY", "be"} << "be"
                                                         << Texts{"Пуск",
-                                                                 "Перазапускае працэс",
+                                                                 "Перазапускае мадэль",
                                                                  "Памяншае напружанасць",
                                                                  "Павялічвае напружанасць",
                                                                  "Абнульвае напружанасць",
@@ -255,13 +259,13 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                                                  "Поле: іоны і электроны",
                                                                  "&Copy"};
     QTest::newRow("Chinese") << QStringList{"zh-CN", "zh"} << "zh_CN"
-                             << Texts{"开始",         "重新开始整个过程", "减小电场强度",
-                                      "增大电场强度", "将电场强度归零",   "E(外)",
-                                      "平均速度",     "漂移速度",         "帮助",
-                                      "关于",         "场：离子和电子",   "复制(&C)"};
+                             << Texts{"开始",         "重新开始模拟",   "减小电场强度",
+                                      "增大电场强度", "将电场强度归零", "E(外)",
+                                      "平均速度",     "漂移速度",       "帮助",
+                                      "关于",         "场：离子和电子", "复制(&C)"};
     QTest::newRow("Arabic") << QStringList{"ar-EG", "ar"} << "ar"
                             << Texts{"ابدأ",
-                                     "يعيد تشغيل العملية",
+                                     "يعيد تشغيل المحاكاة",
                                      "يُنقص شدة المجال",
                                      "يزيد شدة المجال",
                                      "يجعل شدة المجال صفرًا",
@@ -275,7 +279,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
     QTest::newRow("Portuguese of Portugal: the one Portuguese catalogue")
         << QStringList{"pt-PT", "pt"} << "pt_BR"
         << Texts{"Iniciar",
-                 "Reinicia o processo",
+                 "Reinicia a simulação",
                  "Diminui a intensidade do campo",
                  "Aumenta a intensidade do campo",
                  "Zera a intensidade do campo",
@@ -576,6 +580,53 @@ void LanguagesTest::everyTextHasItsLetters()
     QVERIFY2(Missing(regular, text).isEmpty(), qPrintable(Missing(regular, text)));
     QVERIFY2(Missing(bold, text).isEmpty(), qPrintable(Missing(bold, text)));
     viewer->close();
+}
+
+// Each topic's headings by their levels, "F1: 1 2 2 3 ...", and whether every topic passes the
+// format's limits and every link leads to a topic of the file.
+QStringList Outline(const QString &file)
+{
+    QFile help(file);
+    if (!help.open(QIODevice::ReadOnly))
+        return {"unreadable " + file};
+    const std::string text = help.readAll().toStdString();
+    const std::vector<HelpTopic> topics = SplitHelpText(text);
+    QStringList outline;
+    for (const HelpTopic &topic : topics) {
+        QString levels = QString::fromStdString(topic.Id) + ":";
+        for (const QString &line : QString::fromStdString(topic.Markdown).split('\n')) {
+            const qsizetype level = line.indexOf(' ');
+            if (line.startsWith('#') && level > 0 && line.left(level) == QString(level, '#'))
+                levels += " " + QString::number(level);
+        }
+        if (CheckTopicInFile(topic).Fault != TopicFault::None)
+            levels += " breaks a limit";
+        static const QRegularExpression link(QStringLiteral("\\]\\(#([^)]*)\\)"));
+        for (auto match = link.globalMatch(QString::fromStdString(topic.Markdown));
+             match.hasNext();) {
+            const QString target = match.next().captured(1);
+            if (!FindTopic(topics, target.toStdString()))
+                levels += " links to no topic " + target;
+        }
+        outline << levels;
+    }
+    return outline;
+}
+
+void LanguagesTest::helpHasTheRussianSections_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : ProgramTranslations)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void LanguagesTest::helpHasTheRussianSections()
+{
+    QFETCH(QString, language);
+    const QString folder = QCoreApplication::applicationDirPath() + "/";
+    const QStringList russian = Outline(folder + "Umbrett.hlp");
+    QVERIFY2(russian.size() >= 2 && russian[0].count(' ') > 8, qPrintable(russian.join('\n')));
+    QCOMPARE(Outline(folder + "Umbrett." + language + ".hlp"), russian);
 }
 
 void LanguagesTest::numbersAsTheLanguageWritesThem_data()

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
-import { launch, open, pageWithHelp, press, ticks, waitForTicks } from './browser.mjs';
+import { launch, open, pagePath, pageWithHelp, press, ticks, waitForTicks } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 const russian = {
@@ -306,4 +306,51 @@ test('under an Arabic browser the texts read right to left in the window\'s plac
   }
   assert.ok(ar.menu.title[2] >= ar.menu.bar[2] - 1, 'the menu stands at the right of its bar');
   assert.ok(ru.menu.title[0] <= ru.menu.bar[0] + 1, 'the Russian menu stands at the left');
+});
+
+// The help files travel compressed, each the very bytes of its file in help/.
+test('the page holds every help file, compressed, and inflates it to the file itself', async () => {
+  const { gunzipSync } = await import('node:zlib');
+  const page = readFileSync(pagePath, 'utf8');
+  const held = [...page.matchAll(
+    /<script class="umbrett-help-file" type="text\/plain" data-name="([^"]*)"( data-encoding="gzip")?>([^<]*)<\/script>/g)];
+  const names = held.map(([, name]) => name).sort();
+  assert.deepEqual(names, ['Umbrett.hlp', ...['ar', 'be', 'de', 'en', 'es', 'fr', 'kk', 'pl', 'pt_BR', 'tr', 'uk',
+    'zh_CN'].map((l) => `Umbrett.${l}.hlp`)].sort());
+  for (const [, name, gzip, text] of held) {
+    assert.ok(gzip, `${name} is stored uncompressed`);
+    const bytes = Buffer.from(text, 'base64');
+    const inflated = gunzipSync(bytes);
+    assert.ok(inflated.equals(readFileSync(new URL(`help/${name}`, root))), `${name} differs from its file`);
+    assert.ok(bytes.length < inflated.length / 2, `${name} is hardly compressed`);
+  }
+});
+
+// The letters Liberation Serif lacks come from the faces inside the page, the desktop's, and not
+// from whatever the browser's machine has: Chromium names the face it drew each label with.
+test('the window\'s Kazakh, Chinese and Arabic letters are drawn in the page\'s own faces', async () => {
+  const cases = [
+    { languages: ['kk-KZ', 'kk'], face: 'FreeSerif' },
+    { languages: ['zh-CN', 'zh'], face: 'Noto Serif CJK SC' },
+    { languages: ['ar-EG', 'ar'], face: 'FreeSerif' },
+  ];
+  for (const { languages, face } of cases) {
+    const { page } = await open(browser, { languages });
+    await waitForTicks(page, 1);
+    const session = await page.createCDPSession();
+    await session.send('DOM.enable');
+    await session.send('CSS.enable');
+    const { root: documentNode } = await session.send('DOM.getDocument');
+    for (const id of ['Label2', 'Label3']) { // each holds letters Liberation Serif lacks
+      const { nodeId } = await session.send('DOM.querySelector', { nodeId: documentNode.nodeId, selector: `#${id}` });
+      const { fonts } = await session.send('CSS.getPlatformFontsForNode', { nodeId });
+      const names = fonts.map((f) => f.familyName);
+      assert.ok(names.includes(face), `${languages[0]} ${id} drawn in ${names.join(', ')}`);
+      // The layout's Times New Roman may be the machine's Liberation Serif, by fontconfig's alias.
+      assert.ok(fonts.every((f) => f.isCustomFont || f.familyName === 'Liberation Serif') &&
+        fonts.some((f) => f.familyName === face && f.isCustomFont),
+        `${languages[0]} ${id} drawn in a face of the machine: ${JSON.stringify(fonts)}`);
+    }
+    await page.close();
+  }
 });
