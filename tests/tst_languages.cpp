@@ -169,7 +169,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
         << QStringList{"eo", "uk", "uk-UA"} << "uk" << ukrainian;
     QTest::newRow("German") << QStringList{"de-DE", "de"} << "de"
                             << Texts{"Start",
-                                     "Startet den Vorgang neu",
+                                     "Startet die Simulation neu",
                                      "Verringert die Feldstärke",
                                      "Erhöht die Feldstärke",
                                      "Setzt die Feldstärke auf null",
@@ -178,11 +178,11 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                      "Driftgeschwindigkeit",
                                      "Hilfe",
                                      "Über das Programm",
-                                     "Feld: Ionen und Elektronen",
+                                     "Modellfeld: Ionen und Elektronen",
                                      "&Kopieren"};
     QTest::newRow("French") << QStringList{"fr-FR", "fr"} << "fr"
                             << Texts{"Démarrer",
-                                     "Relance le processus",
+                                     "Relance la simulation",
                                      "Diminue l’intensité du champ",
                                      "Augmente l’intensité du champ",
                                      "Met l’intensité du champ à zéro",
@@ -191,11 +191,11 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                      "Vitesse de dérive",
                                      "Aide",
                                      "À propos",
-                                     "Champ : ions et électrons",
+                                     "Champ du modèle : ions et électrons",
                                      "Cop&ier"};
     QTest::newRow("Polish") << QStringList{"pl-PL", "pl"} << "pl"
                             << Texts{"Start",
-                                     "Uruchamia proces od nowa",
+                                     "Uruchamia symulację od nowa",
                                      "Zmniejsza natężenie pola",
                                      "Zwiększa natężenie pola",
                                      "Zeruje natężenie pola",
@@ -204,11 +204,11 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                      "Prędkość dryfu",
                                      "Pomoc",
                                      "O programie",
-                                     "Pole: jony i elektrony",
+                                     "Pole modelu: jony i elektrony",
                                      "S&kopiuj"};
     QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt"} << "pt_BR"
                                           << Texts{"Iniciar",
-                                                   "Reinicia o processo",
+                                                   "Reinicia a simulação",
                                                    "Diminui a intensidade do campo",
                                                    "Aumenta a intensidade do campo",
                                                    "Zera a intensidade do campo",
@@ -217,11 +217,11 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                                    "Velocidade de deriva",
                                                    "Ajuda",
                                                    "Sobre",
-                                                   "Campo: íons e elétrons",
+                                                   "Campo do modelo: íons e elétrons",
                                                    "&Copiar"};
     QTest::newRow("Turkish") << QStringList{"tr-TR", "tr"} << "tr"
                              << Texts{"Başlat",
-                                      "Süreci yeniden başlatır",
+                                      "Simülasyonu yeniden başlatır",
                                       "Alan şiddetini azaltır",
                                       "Alan şiddetini artırır",
                                       "Alan şiddetini sıfırlar",
@@ -230,11 +230,11 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                       "Sürüklenme hızı",
                                       "Yardım",
                                       "Hakkında",
-                                      "Alan: iyonlar ve elektronlar",
+                                      "Model alanı: iyonlar ve elektronlar",
                                       "&Kopyala"};
     QTest::newRow("Kazakh, Qt's texts as built in") << QStringList{"kk-KZ", "kk"} << "kk"
                                                     << Texts{"Бастау",
-                                                             "Процесті қайта бастайды",
+                                                             "Модельді қайта бастайды",
                                                              "Өріс кернеулігін азайтады",
                                                              "Өріс кернеулігін арттырады",
                                                              "Өріс кернеулігін нөлге теңейді",
@@ -243,11 +243,11 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                                              "Дрейф жылдамдығы",
                                                              "Анықтама",
                                                              "Бағдарлама туралы",
-                                                             "Өріс: иондар мен электрондар",
+                                                             "Модель өрісі: иондар мен электрондар",
                                                              "&Copy"};
     QTest::newRow("Belarusian, Qt's texts as built in") << QStringList{"be-BY", "be"} << "be"
                                                         << Texts{"Пуск",
-                                                                 "Перазапускае працэс",
+                                                                 "Перазапускае мадэль",
                                                                  "Памяншае напружанасць",
                                                                  "Павялічвае напружанасць",
                                                                  "Абнульвае напружанасць",
@@ -256,16 +256,16 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                                                  "Хуткасць дрэйфу",
                                                                  "Даведка",
                                                                  "Пра праграму",
-                                                                 "Поле: іоны і электроны",
+                                                                 "Поле мадэлі: іоны і электроны",
                                                                  "&Copy"};
     QTest::newRow("Chinese") << QStringList{"zh-CN", "zh"} << "zh_CN"
-                             << Texts{"开始",         "重新开始整个过程", "减小电场强度",
-                                      "增大电场强度", "将电场强度归零",   "E(外)",
-                                      "平均速度",     "漂移速度",         "帮助",
-                                      "关于",         "场：离子和电子",   "复制(&C)"};
+                             << Texts{"开始",         "重新开始模拟",       "减小电场强度",
+                                      "增大电场强度", "将电场强度归零",     "E(外)",
+                                      "平均速度",     "漂移速度",           "帮助",
+                                      "关于",         "模型区：离子和电子", "复制(&C)"};
     QTest::newRow("Arabic") << QStringList{"ar-EG", "ar"} << "ar"
                             << Texts{"ابدأ",
-                                     "يعيد تشغيل العملية",
+                                     "يعيد تشغيل المحاكاة",
                                      "يُنقص شدة المجال",
                                      "يزيد شدة المجال",
                                      "يجعل شدة المجال صفرًا",
@@ -274,12 +274,12 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                      "سرعة الانجراف",
                                      "مساعدة",
                                      "حول البرنامج",
-                                     "المجال: الأيونات والإلكترونات",
+                                     "مجال النموذج: الأيونات والإلكترونات",
                                      "ا&نسخ"};
     QTest::newRow("Portuguese of Portugal: the one Portuguese catalogue")
         << QStringList{"pt-PT", "pt"} << "pt_BR"
         << Texts{"Iniciar",
-                 "Reinicia o processo",
+                 "Reinicia a simulação",
                  "Diminui a intensidade do campo",
                  "Aumenta a intensidade do campo",
                  "Zera a intensidade do campo",
@@ -288,7 +288,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                  "Velocidade de deriva",
                  "Ajuda",
                  "Sobre",
-                 "Campo: íons e elétrons",
+                 "Campo do modelo: íons e elétrons",
                  "&Copiar"};
     Texts italian = Russian();
     italian.copy = "&Copia";

@@ -311,7 +311,7 @@
     <name>TForm1</name>
     <message>
         <source>Поле: ионы и электроны</source>
-        <translation>Feld: Ionen und Elektronen</translation>
+        <translation>Modellfeld: Ionen und Elektronen</translation>
     </message>
     <message>
         <source>Запуск</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>Перезапускает процесс</source>
-        <translation>Startet den Vorgang neu</translation>
+        <translation>Startet die Simulation neu</translation>
     </message>
     <message>
         <source>Уменьшает напряженность</source>

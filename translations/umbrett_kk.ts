@@ -311,7 +311,7 @@
     <name>TForm1</name>
     <message>
         <source>Поле: ионы и электроны</source>
-        <translation>Өріс: иондар мен электрондар</translation>
+        <translation>Модель өрісі: иондар мен электрондар</translation>
     </message>
     <message>
         <source>Запуск</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>Перезапускает процесс</source>
-        <translation>Процесті қайта бастайды</translation>
+        <translation>Модельді қайта бастайды</translation>
     </message>
     <message>
         <source>Уменьшает напряженность</source>

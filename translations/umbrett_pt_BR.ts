@@ -311,7 +311,7 @@
     <name>TForm1</name>
     <message>
         <source>Поле: ионы и электроны</source>
-        <translation>Campo: íons e elétrons</translation>
+        <translation>Campo do modelo: íons e elétrons</translation>
     </message>
     <message>
         <source>Запуск</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>Перезапускает процесс</source>
-        <translation>Reinicia o processo</translation>
+        <translation>Reinicia a simulação</translation>
     </message>
     <message>
         <source>Уменьшает напряженность</source>

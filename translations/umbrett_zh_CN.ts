@@ -311,7 +311,7 @@
     <name>TForm1</name>
     <message>
         <source>Поле: ионы и электроны</source>
-        <translation>场：离子和电子</translation>
+        <translation>模型区：离子和电子</translation>
     </message>
     <message>
         <source>Запуск</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>Перезапускает процесс</source>
-        <translation>重新开始整个过程</translation>
+        <translation>重新开始模拟</translation>
     </message>
     <message>
         <source>Уменьшает напряженность</source>
