@@ -95,6 +95,14 @@
         <source>Электронов в поле: %1 из %2</source>
         <translation>Electrons in view: %1 of %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, в поле %2 из %3</source>
+        <translation>%1, %2 of %3 in view</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -167,6 +175,18 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — paused</translation>
+    </message>
+    <message>
+        <source>- Уменьшает напряженность</source>
+        <translation>- Decreases the field strength</translation>
+    </message>
+    <message>
+        <source>+ Увеличивает напряженность</source>
+        <translation>+ Increases the field strength</translation>
+    </message>
+    <message>
+        <source>0 Обнуляет напряженность</source>
+        <translation>0 Sets the field strength to zero</translation>
     </message>
 </context>
 </TS>

@@ -95,6 +95,14 @@
         <source>Электронов в поле: %1 из %2</source>
         <translation>Electrones a la vista: %1 de %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, в поле %2 из %3</source>
+        <translation>%1, %2 de %3 a la vista</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -167,6 +175,18 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — en pausa</translation>
+    </message>
+    <message>
+        <source>- Уменьшает напряженность</source>
+        <translation>- Disminuye la intensidad del campo</translation>
+    </message>
+    <message>
+        <source>+ Увеличивает напряженность</source>
+        <translation>+ Aumenta la intensidad del campo</translation>
+    </message>
+    <message>
+        <source>0 Обнуляет напряженность</source>
+        <translation>0 Pone a cero la intensidad del campo</translation>
     </message>
 </context>
 </TS>

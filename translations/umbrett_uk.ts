@@ -95,6 +95,14 @@
         <source>Электронов в поле: %1 из %2</source>
         <translation>Електронів у полі: %1 з %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, в поле %2 из %3</source>
+        <translation>%1, у полі %2 з %3</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -167,6 +175,18 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — пауза</translation>
+    </message>
+    <message>
+        <source>- Уменьшает напряженность</source>
+        <translation>- Зменшує напруженість</translation>
+    </message>
+    <message>
+        <source>+ Увеличивает напряженность</source>
+        <translation>+ Збільшує напруженість</translation>
+    </message>
+    <message>
+        <source>0 Обнуляет напряженность</source>
+        <translation>0 Обнуляє напруженість</translation>
     </message>
 </context>
 </TS>

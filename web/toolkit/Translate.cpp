@@ -1,4 +1,5 @@
-// Translate: the page looks a text up in its catalogue; FillIn fills in a text's arguments.
+// Translate: the page looks a text up in its catalogue, and tells the language and its decimal
+// point.
 #include "toolkit/Translate.h"
 
 extern "C" {
@@ -6,6 +7,7 @@ extern "C" {
 // the bytes it needs, so that a text larger than capacity is asked for again.
 int umbrett_translate(const char *context, const char *source, char *to, int capacity);
 int umbrett_language(char *to, int capacity);
+int umbrett_decimal_point(char *to, int capacity);
 }
 
 namespace {
@@ -31,23 +33,12 @@ std::string Translate(const char *context, const char *source)
         [&](char *to, int capacity) { return umbrett_translate(context, source, to, capacity); });
 }
 
-std::string FillIn(std::string_view text, const std::vector<std::string_view> &arguments)
-{
-    std::string filled;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char next = at + 1 < text.size() ? text[at + 1] : '\0';
-        const std::size_t number = std::size_t(next - '0');
-        if (text[at] == '%' && next >= '1' && next <= '9' && number <= arguments.size()) {
-            filled += arguments[number - 1];
-            ++at;
-        } else {
-            filled += text[at];
-        }
-    }
-    return filled;
-}
-
 std::string PageLanguage()
 {
     return FromPage([](char *to, int capacity) { return umbrett_language(to, capacity); });
+}
+
+std::string DecimalPoint()
+{
+    return FromPage([](char *to, int capacity) { return umbrett_decimal_point(to, capacity); });
 }

@@ -17,3 +17,6 @@ std::string FillIn(std::string_view text, const std::vector<std::string_view> &a
 // The language the page speaks, as its ISO 639 code: "ru", or one the program has a translation
 // into ("en", "uk", "es").
 std::string PageLanguage();
+
+// The decimal point of the page's language, as its readers write numbers: "," or ".".
+std::string DecimalPoint();

@@ -1,0 +1,105 @@
+// The images' texts for a screen reader, in numbers a teacher would read out.
+#include "app/InstrumentTexts.h"
+
+#include "model/Electron.h"
+#include "model/ExternalField.h"
+#include "panel/MeanVelocity.h"
+#include "toolkit/Translate.h"
+
+#include <cmath>
+#include <cstdio>
+
+// Marks a text for Qt's translation tools, which read the sources; the front end translates it
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
+namespace {
+
+constexpr std::int64_t MotionInterval = 1000; // [ms] between two tellings of the motion
+
+std::string Tr(const char *source)
+{
+    return Translate("Instruments", source);
+}
+
+// The layout's own text, as its label shows it.
+std::string Layout(const char *source)
+{
+    return Translate("TForm1", source);
+}
+
+int ElectronsInView()
+{
+    int count = 0;
+    for (const Electron &e : Electrons)
+        count += e.x >= 0 && e.x < FieldWidth && e.y >= 0 && e.y < FieldHeight;
+    return count;
+}
+
+bool MotionTold = false;
+std::int64_t MotionToldAt = 0; // [ms]
+
+} // namespace
+
+std::string Decimal(double value, int decimals, const std::string &point)
+{
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "NaN" : value > 0 ? "∞" : "-∞";
+    const double scale = std::pow(10.0, decimals);
+    double rounded = std::round(value * scale) / scale;
+    if (rounded == 0)
+        rounded = 0; // no "-0"
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.*f", decimals, rounded);
+    std::string text = digits;
+    const std::size_t dot = text.find('.');
+    if (dot != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+        else
+            text.replace(dot, 1, point);
+    }
+    return text;
+}
+
+FieldTexts DescribeField()
+{
+    const std::string e = Decimal(double(E), 2, DecimalPoint());
+    const std::string told = FillIn(Tr(QT_TRANSLATE_NOOP("Instruments", "E = %1")), {e});
+    const std::string named = Tr(QT_TRANSLATE_NOOP("Instruments", "%1: %2"));
+    return {told, FillIn(named, {Layout("E(внеш)"), e}),
+            FillIn(named, {Layout("Дрейфовая скорость"), told})};
+}
+
+MotionTexts DescribeMotion()
+{
+    const std::string point = DecimalPoint();
+    const std::string mean =
+        FillIn(Tr(QT_TRANSLATE_NOOP("Instruments", "vx = %1; vy = %2")),
+               {Decimal(double(MeanVx), 1, point), Decimal(double(MeanVy), 1, point)});
+    const std::string inView = std::to_string(ElectronsInView());
+    const std::string all = std::to_string(ElectronCount);
+    return {
+        mean,
+        FillIn(Tr(QT_TRANSLATE_NOOP("Instruments", "Электронов в поле: %1 из %2")), {inView, all}),
+        FillIn(Tr(QT_TRANSLATE_NOOP("Instruments", "%1: %2")), {Layout("Средняя скорость"), mean}),
+        FillIn(Tr(QT_TRANSLATE_NOOP("Instruments", "%1, в поле %2 из %3")),
+               {Layout("Поле: ионы и электроны"), inView, all})};
+}
+
+bool MotionDue(std::int64_t nowMs)
+{
+    if (MotionTold && nowMs - MotionToldAt < MotionInterval && nowMs >= MotionToldAt)
+        return false;
+    MotionTold = true;
+    MotionToldAt = nowMs;
+    return true;
+}
+
+void MotionToldToNobody()
+{
+    MotionTold = false;
+}
