@@ -113,7 +113,13 @@ void DescribeField(TForm1 &form)
     const FieldTexts texts = DescribeField();
     Describe(form.Image2, texts.FieldBar, texts.Told);
     Describe(form.Image4, texts.DriftPanel, texts.Told);
-    Tell(form, QString::fromStdString(texts.Told));
+}
+
+void TellField(TForm1 &form)
+{
+    DescribeField(form);
+    if (Listening())
+        Tell(form, QString::fromStdString(DescribeField().Told));
 }
 
 void DescribeMotion(TForm1 &form, qint64 nowMs)

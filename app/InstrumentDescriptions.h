@@ -10,9 +10,10 @@ class TForm1;
 // with its value ("E(внеш): 4,01"), which a review of the window reads, and described by the
 // value alone.
 
-// After every change of E: the bar and the drift panel, and the new E told as a notification,
+// The bar and the drift panel, from E; after a press, the new E is also told as a notification,
 // which a screen reader speaks wherever the focus is, and which leaves it there.
 void DescribeField(TForm1 &form);
+void TellField(TForm1 &form);
 
 // The mean-velocity panel and the field view, from the last tick, at most once a second of the
 // clock given in milliseconds; without one, the monotonic clock of the program is used.

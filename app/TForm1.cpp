@@ -50,15 +50,15 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
     });
     connect(Button2, &QPushButton::clicked, this, [this] {
         Button2Click(Button2);
-        DescribeField(*this);
+        TellField(*this);
     });
     connect(Button3, &QPushButton::clicked, this, [this] {
         Button3Click(Button3);
-        DescribeField(*this);
+        TellField(*this);
     });
     connect(Button4, &QPushButton::clicked, this, [this] {
         Button4Click(Button4);
-        DescribeField(*this);
+        TellField(*this);
     });
     connect(N2, &QAction::triggered, this, [this] { N2Click(N2); });
     connect(N3, &QAction::triggered, this, [this] { N3Click(N3); });

@@ -127,7 +127,7 @@ bool EndToEndOrcaTest::StartBoth()
     // Orca first, so that the program finds a screen reader listening as it starts.
     orca_ = std::make_unique<Program>(
         "/usr/bin/orca", *server,
-        QStringList{"--replace", "-u", folder + "/prefs", "--debug-file=" + logPath}, session);
+        QStringList{"-u", folder + "/prefs", "--debug-file=" + logPath}, session);
     if (!log_->Speaks("", 0, 20000))
         return false; // Orca says that it runs
     program = std::make_unique<Program>(UMBRETT_BINARY, *server, QStringList{},

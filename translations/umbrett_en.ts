@@ -118,6 +118,14 @@
         <source>Umbrett не удалось запустить в этом браузере: %1</source>
         <translation>Umbrett could not be started in this browser: %1</translation>
     </message>
+    <message>
+        <source>Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.</source>
+        <translation>The animation is paused: the system settings ask for less motion on the screen. It goes on with this button or the Pause key.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Continue</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

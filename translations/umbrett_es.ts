@@ -118,6 +118,14 @@
         <source>Umbrett не удалось запустить в этом браузере: %1</source>
         <translation>No se pudo iniciar Umbrett en este navegador: %1</translation>
     </message>
+    <message>
+        <source>Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.</source>
+        <translation>La animación está en pausa: la configuración del sistema pide menos movimiento en la pantalla. Continúa con este botón o con la tecla Pause.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Continuar</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -118,6 +118,14 @@
         <source>Umbrett не удалось запустить в этом браузере: %1</source>
         <translation>Не вдалося запустити Umbrett у цьому браузері: %1</translation>
     </message>
+    <message>
+        <source>Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.</source>
+        <translation>Анімацію зупинено: у налаштуваннях системи просять менше руху на екрані. Її можна продовжити цією кнопкою або клавішею Pause.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Продовжити</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 
 #include "app/Classroom.h"
+#include "app/InstrumentDescriptions.h"
 #include "app/SetUp.h"
 #include "toolkit/Page.h"
 #include "toolkit/Translate.h"
@@ -16,10 +17,22 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner, "TForm1")
     Timer1 = new TTimer(this, "Timer1");
     Timer1->Interval = TickInterval;
     Timer1->OnTimer = [this] { ClockTick([this] { Tick(); }); };
-    Button1->OnClick = [this] { Button1Click(Button1); };
-    Button2->OnClick = [this] { Button2Click(Button2); };
-    Button3->OnClick = [this] { Button3Click(Button3); };
-    Button4->OnClick = [this] { Button4Click(Button4); };
+    Button1->OnClick = [this] {
+        Button1Click(Button1);
+        DescribeMotion(*this);
+    };
+    Button2->OnClick = [this] {
+        Button2Click(Button2);
+        TellField(*this);
+    };
+    Button3->OnClick = [this] {
+        Button3Click(Button3);
+        TellField(*this);
+    };
+    Button4->OnClick = [this] {
+        Button4Click(Button4);
+        TellField(*this);
+    };
     N2->OnClick = [this] { N2Click(N2); };
     N3->OnClick = [this] { N3Click(N3); };
     Timer1->Start(); // ticks arrive only from the browser's event loop, after the set-up
@@ -37,11 +50,13 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner, "TForm1")
     // The drawing operations reach the surfaces through Form1, so it must name this window now.
     Form1 = this;
     RunSetUp();
+    DescribeField(*this);
 }
 
 void TForm1::Tick()
 {
     Timer1Timer(Timer1);
+    DescribeMotion(*this);
     umbrett_ticked();
 }
 
