@@ -2,6 +2,7 @@
 # web edition's web/CMakeLists.txt take their shared sources from here, relative to this folder.
 set(UMBRETT_SHARED_SOURCES
   gfx/Color.h gfx/Rect.h gfx/Surface.h gfx/Surface.cpp gfx/Ellipse.cpp gfx/Line.cpp
+  gfx/SharpScale.h gfx/SharpScale.cpp
   model/Constants.h model/ExternalField.h model/ExternalField.cpp
   model/Truncate.h model/Truncate.cpp model/Random.h model/Random.cpp
   model/Band.h model/Band.cpp model/Direction.h model/Ion.h model/Ion.cpp
@@ -12,5 +13,6 @@ set(UMBRETT_SHARED_SOURCES
   app/TForm1.h app/SetUp.h app/SetUp.cpp app/Tick.cpp app/StartCommand.cpp app/HelpCommands.cpp
   app/Classroom.h app/Classroom.cpp app/ClassroomCommands.cpp
   app/InstrumentTexts.h app/InstrumentTexts.cpp app/FillIn.cpp
+  app/Commands.h app/Commands.cpp
   help/HelpFormat.h help/HelpFormat.cpp help/HelpMessages.h help/HelpMessages.cpp)
 list(TRANSFORM UMBRETT_SHARED_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Выйти из полноэкранного режима</source>
+        <translation>Leave full screen</translation>
+    </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Normal size</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Один шаг</source>
+        <translation>One step</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Commands</translation>
+    </message>
+</context>
+<context>
     <name>HelpFile</name>
     <message>
         <source>Файл справки «%1» не найден.</source>
@@ -60,6 +107,14 @@
     <message>
         <source>Закрыть справку (Esc)</source>
         <translation>Close help (Esc)</translation>
+    </message>
+    <message>
+        <source>Лицензии библиотек, шрифтов и среды выполнения, которые входят в эту страницу</source>
+        <translation>Licenses of the libraries, fonts and runtime that this page contains</translation>
+    </message>
+    <message>
+        <source>Лицензии</source>
+        <translation>Licenses</translation>
     </message>
 </context>
 <context>
@@ -125,6 +180,10 @@
     <message>
         <source>Продолжить</source>
         <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Команды окна</source>
+        <translation>Window commands</translation>
     </message>
 </context>
 <context>
@@ -195,6 +254,22 @@
     <message>
         <source>0 Обнуляет напряженность</source>
         <translation>0 Sets the field strength to zero</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/2</source>
+        <translation>Umbrett1.0 — paused, speed 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/2</source>
+        <translation>Umbrett1.0 — speed 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/4</source>
+        <translation>Umbrett1.0 — paused, speed 1/4</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/4</source>
+        <translation>Umbrett1.0 — speed 1/4</translation>
     </message>
 </context>
 </TS>

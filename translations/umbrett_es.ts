@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="ru_RU">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Выйти из полноэкранного режима</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Tamaño normal</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Один шаг</source>
+        <translation>Un paso</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>Más lento</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Más rápido</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Comandos</translation>
+    </message>
+</context>
+<context>
     <name>HelpFile</name>
     <message>
         <source>Файл справки «%1» не найден.</source>
@@ -60,6 +107,14 @@
     <message>
         <source>Закрыть справку (Esc)</source>
         <translation>Cerrar la ayuda (Esc)</translation>
+    </message>
+    <message>
+        <source>Лицензии библиотек, шрифтов и среды выполнения, которые входят в эту страницу</source>
+        <translation>Licencias de las bibliotecas, las fuentes y el entorno de ejecución que contiene esta página</translation>
+    </message>
+    <message>
+        <source>Лицензии</source>
+        <translation>Licencias</translation>
     </message>
 </context>
 <context>
@@ -125,6 +180,10 @@
     <message>
         <source>Продолжить</source>
         <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Команды окна</source>
+        <translation>Comandos de la ventana</translation>
     </message>
 </context>
 <context>
@@ -195,6 +254,22 @@
     <message>
         <source>0 Обнуляет напряженность</source>
         <translation>0 Pone a cero la intensidad del campo</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/2</source>
+        <translation>Umbrett1.0 — en pausa, velocidad 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/2</source>
+        <translation>Umbrett1.0 — velocidad 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/4</source>
+        <translation>Umbrett1.0 — en pausa, velocidad 1/4</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/4</source>
+        <translation>Umbrett1.0 — velocidad 1/4</translation>
     </message>
 </context>
 </TS>

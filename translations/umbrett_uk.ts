@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA" sourcelanguage="ru_RU">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Во весь экран</source>
+        <translation>На весь екран</translation>
+    </message>
+    <message>
+        <source>Выйти из полноэкранного режима</source>
+        <translation>Вийти з повноекранного режиму</translation>
+    </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>Збільшити</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>Зменшити</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Звичайний розмір</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Один шаг</source>
+        <translation>Один крок</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>Повільніше</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Швидше</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Команди</translation>
+    </message>
+</context>
+<context>
     <name>HelpFile</name>
     <message>
         <source>Файл справки «%1» не найден.</source>
@@ -60,6 +107,14 @@
     <message>
         <source>Закрыть справку (Esc)</source>
         <translation>Закрити довідку (Esc)</translation>
+    </message>
+    <message>
+        <source>Лицензии библиотек, шрифтов и среды выполнения, которые входят в эту страницу</source>
+        <translation>Ліцензії бібліотек, шрифтів і середовища виконання, що входять до цієї сторінки</translation>
+    </message>
+    <message>
+        <source>Лицензии</source>
+        <translation>Ліцензії</translation>
     </message>
 </context>
 <context>
@@ -125,6 +180,10 @@
     <message>
         <source>Продолжить</source>
         <translation>Продовжити</translation>
+    </message>
+    <message>
+        <source>Команды окна</source>
+        <translation>Команди вікна</translation>
     </message>
 </context>
 <context>
@@ -195,6 +254,22 @@
     <message>
         <source>0 Обнуляет напряженность</source>
         <translation>0 Обнуляє напруженість</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/2</source>
+        <translation>Umbrett1.0 — пауза, швидкість 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/2</source>
+        <translation>Umbrett1.0 — швидкість 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/4</source>
+        <translation>Umbrett1.0 — пауза, швидкість 1/4</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/4</source>
+        <translation>Umbrett1.0 — швидкість 1/4</translation>
     </message>
 </context>
 </TS>

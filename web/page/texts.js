@@ -17,6 +17,9 @@ const UmbrettTexts = (() => {
     helpClose: QT_TRANSLATE_NOOP('HelpPanel', 'Закрыть справку (Esc)'),
     reducedMotion: QT_TRANSLATE_NOOP('Page', 'Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.'),
     continue: QT_TRANSLATE_NOOP('Page', 'Продолжить'),
+    toolbar: QT_TRANSLATE_NOOP('Page', 'Команды окна'),
+    licences: QT_TRANSLATE_NOOP('HelpPanel', 'Лицензии библиотек, шрифтов и среды выполнения, которые входят в эту страницу'),
+    licencesTitle: QT_TRANSLATE_NOOP('HelpPanel', 'Лицензии'),
   };
 
   // language -> context -> Russian source -> translation; Russian itself has none.

@@ -26,6 +26,14 @@ const UmbrettPage = (() => {
   function fire(index, command) {
     if (command) journal.push({ ticks, command });
     Module._umbrett_fire(index);
+    if (command) UmbrettCommands.refresh();
+  }
+
+  // A command of the table, from the page's toolbar or the field view's commands.
+  function runCommand(index, name) {
+    journal.push({ ticks, command: name });
+    Module._umbrett_command(index);
+    if (name === 'Pause') endReducedMotion(); // the user has chosen
   }
 
   function closeMenu() {
@@ -187,6 +195,7 @@ const UmbrettPage = (() => {
       case 'image':
         made = add('canvas');
         made.setAttribute('role', 'img');
+        if (name === 'Image1') UmbrettCommands.watchField(made);
         break;
       case 'button':
         made = add('button');
@@ -317,9 +326,10 @@ const UmbrettPage = (() => {
     windowElement.style.transform = factor === 1 && !left && !top ? ''
       : `translate(${left}px, ${top}px) scale(${factor})`;
     // A transform leaves the page's size as it was: the page scrolls to the scaled window's edges.
+    const full = fullScreen && Boolean(document.fullscreenElement);
+    UmbrettCommands.place(left, top, height * factor, full);
     document.body.style.minWidth = `${left + width * factor}px`;
-    document.body.style.minHeight = `${top + height * factor}px`;
-    if (motionNotice) motionNotice.style.top = `${top + height * factor + 4}px`;
+    document.body.style.minHeight = `${top + height * factor + (full ? 0 : UmbrettCommands.height())}px`;
     if (typeof UmbrettHelp === 'object') UmbrettHelp.place();
   }
 
@@ -357,6 +367,7 @@ const UmbrettPage = (() => {
       document.exitFullscreen().catch(() => {}); // left again before the browser had entered
     }
     fit();
+    UmbrettCommands.refresh();
     if (!document.fullscreenElement) window.scrollTo(...windowedScroll);
   });
 
@@ -373,7 +384,11 @@ const UmbrettPage = (() => {
     startForReducedMotion();
     fit();
     watchScale();
-    window.addEventListener('resize', fit);
+    window.addEventListener('resize', () => {
+      fit();
+      UmbrettCommands.refresh(); // zooming in depends on the room
+    });
+    UmbrettCommands.refresh();
   }
 
   // The page's one polite live region. The same text again is told again: the region is emptied
@@ -391,8 +406,8 @@ const UmbrettPage = (() => {
     if (Module.ccall('umbrett_key', 'number', ['string'], [name])) journal.push({ ticks: before, command: name });
   }
 
-  // Where the system asks for less motion the page starts paused, and says why, beside a button
-  // that lets the animation go on.
+  // Where the system asks for less motion the page starts paused, and says why in the toolbar,
+  // beside a button that lets the animation go on.
   function startForReducedMotion() {
     if (!window.matchMedia || !window.matchMedia('(prefers-reduced-motion: reduce)').matches) return;
     runKey('Pause');
@@ -409,7 +424,10 @@ const UmbrettPage = (() => {
       runKey('Pause');
     });
     motionNotice.append(why, button);
-    document.body.append(motionNotice);
+    const toolbar = document.getElementById('umbrett-toolbar');
+    if (toolbar) toolbar.prepend(motionNotice);
+    else document.body.append(motionNotice);
+    UmbrettCommands.refresh();
   }
 
   function endReducedMotion() {
@@ -417,7 +435,7 @@ const UmbrettPage = (() => {
     const hadFocus = motionNotice.contains(document.activeElement);
     motionNotice.remove();
     motionNotice = null;
-    if (hadFocus) document.querySelector('.umbrett-window button')?.focus();
+    if (hadFocus) document.querySelector('#umbrett-toolbar [data-command="Pause"], .umbrett-window button')?.focus();
     fit();
   }
 
@@ -431,7 +449,8 @@ const UmbrettPage = (() => {
   // gives (the "+" over "=") names its key without Shift, as the desktop matches it.
   function keyName(event) {
     const names = { ' ': 'Space', ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up',
-                    ArrowDown: 'Down', Escape: 'Esc', '+': 'Plus', '-': 'Minus' };
+                    ArrowDown: 'Down', Escape: 'Esc', '+': 'Plus', '-': 'Minus',
+                    ContextMenu: 'Menu' };
     const key = names[event.key] || (event.key.length === 1 ? event.key.toUpperCase() : event.key);
     const sign = event.key.length === 1 && event.key !== ' ' &&
       event.key.toLowerCase() === event.key.toUpperCase();
@@ -443,8 +462,8 @@ const UmbrettPage = (() => {
 
   // The page's one key handler: the menu's own keys, then the program's keys and shortcuts,
   // which the browser must not see (its F1 would open its own help, Ctrl+Plus zoom the page, F11
-  // take the browser's window full screen). Esc closes a menu, leaves full screen, or else closes
-  // the help.
+  // take the browser's window full screen). Esc closes the field view's commands or a menu,
+  // leaves full screen, or else closes the help.
   function onKey(event) {
     altAlone = event.key === 'Alt' && !event.ctrlKey && !event.shiftKey && !event.metaKey;
     const plain = !event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey;
@@ -464,6 +483,10 @@ const UmbrettPage = (() => {
       leaveMenuBar(); // another key of the program, as from where the focus was
     }
     if (event.key === 'Escape') {
+      if (UmbrettCommands.closeMenu()) {
+        event.preventDefault();
+        return;
+      }
       if (openMenu) {
         closeMenu();
         event.preventDefault();
@@ -481,6 +504,7 @@ const UmbrettPage = (() => {
       event.preventDefault();
       event.stopPropagation();
       journal.push({ ticks: before, command: name });
+      UmbrettCommands.refresh();
       if (name === 'Pause' || name === 'Ctrl+Space') endReducedMotion(); // the user has chosen
     }
   }
@@ -502,7 +526,7 @@ const UmbrettPage = (() => {
 
   return {
     create, setBounds, setSize, setText, setFont, setTabOrder, keepClear, canvasSize, paint,
-    startTimer, stopTimer, show, report, announce, area, setScale,
+    startTimer, stopTimer, show, report, announce, area, setScale, runCommand,
     ticked: () => { ticks += 1; },
     // For tests that pair the page's pictures with the desktop's: ticks run and commands since.
     status: () => ({ ticks, journal: journal.slice() }),

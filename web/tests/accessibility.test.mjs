@@ -165,10 +165,16 @@ test('F1 takes the focus into the help, a named dialog; Tab stays in it; Esc ret
   assert.equal(await focused(page), 'Button4');
 });
 
-test('at 320 CSS px (400 % zoom) the help takes the width and its text wraps', async () => {
+test('at 320 CSS px (400 % zoom) the toolbar wraps, the help takes the width and its text wraps', async () => {
   const { page } = await open(browser);
   await page.setViewport({ width: 320, height: 480 });
   await waitForTicks(page, 2);
+  const toolbar = await page.evaluate(() => {
+    const bar = document.getElementById('umbrett-toolbar');
+    const rows = new Set([...bar.querySelectorAll('button')].map((b) => b.getBoundingClientRect().top));
+    return { right: bar.getBoundingClientRect().right, rows: rows.size, room: document.documentElement.clientWidth };
+  });
+  assert.ok(toolbar.right <= toolbar.room && toolbar.rows > 1, JSON.stringify(toolbar));
   await page.keyboard.press('F1');
   const fit = await page.evaluate(() => {
     const panel = document.getElementById('umbrett-help');
@@ -194,11 +200,12 @@ test('with reduced motion the page starts paused and says why, beside a button t
     const window_ = document.getElementById('TForm1').getBoundingClientRect();
     const r = e.getBoundingClientRect();
     return { text: e.querySelector('p').textContent, button: e.querySelector('button').textContent,
-      below: r.top >= window_.bottom, seen: r.width > 0 && r.height > 0 };
+      inToolbar: e.parentElement.id === 'umbrett-toolbar', below: r.top >= window_.bottom,
+      seen: r.width > 0 && r.height > 0 };
   });
   assert.match(notice.text, /меньше движения/);
   assert.equal(notice.button, 'Продолжить');
-  assert.ok(notice.below && notice.seen, JSON.stringify(notice));
+  assert.ok(notice.inToolbar && notice.below && notice.seen, JSON.stringify(notice));
   await page.click('#umbrett-motion button');
   await waitForTicks(page, 3);
   assert.equal(await page.title(), 'Umbrett1.0');

@@ -5,10 +5,14 @@ WebAssembly inside) in one file.
 page.py OUTPUT --ui TForm1.ui --shell shell.html --style style.css --translations umbrett_en.ts...
         --font Serif.ttf --icon umbrett.svg --help Umbrett.hlp Umbrett.en.hlp...
         --markdown-it markdown-it.js --texts-js texts.js --window-js window.js --help-js help.js
-        --start-js start.js --program umbrett.js
+        --start-js start.js --program umbrett.js --notices copyright GPL-2...
+
+Beside OUTPUT it writes OUTPUT.inputs.json, every input by its option, so that a test can tell
+which works the page bundles.
 """
 import argparse
 import base64
+import hashlib
 import html
 import json
 import os
@@ -30,6 +34,37 @@ def script(text, name):
         sys.exit(f"page.py: {name} contains </script and cannot be inlined")
     # No source map: a browser's tools would look for it beside the page.
     return re.sub(r"^//# sourceMappingURL=.*$", "", text, flags=re.MULTILINE)
+
+
+def source_hash(text):
+    text = text.replace("\r\n", "\n").replace("\r", "\n")  # as the browser's parser reads it
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode() + "'"
+
+
+# The style attributes the Markdown renderer writes, for the alignment of a table's columns.
+TABLE_ALIGNMENTS = ("text-align:left", "text-align:center", "text-align:right")
+
+
+def policy(page):
+    """The page's Content-Security-Policy: nothing but what the finished page holds. Its inline
+    scripts and styles by the hashes of their text as written, so that a changed script changes
+    the policy with it; the WebAssembly compiled from the program's own bytes; the font and the
+    icon as data: URLs. No request leaves the page."""
+    scripts = re.findall(r"<script>(.*?)</script>", page, re.DOTALL)  # no type: run
+    styles = re.findall(r"<style>(.*?)</style>", page, re.DOTALL)
+    if not scripts or not styles:
+        sys.exit("page.py: the page has no inline script or style to allow")
+    return "; ".join([
+        "default-src 'none'",
+        "script-src " + " ".join(map(source_hash, scripts)) + " 'wasm-unsafe-eval'",
+        "style-src " + " ".join(map(source_hash, styles)) + " 'unsafe-hashes' "
+        + " ".join(map(source_hash, TABLE_ALIGNMENTS)),
+        "font-src data:",
+        "img-src data:",
+        "connect-src data:",  # the WebAssembly's bytes, read from its data: URL
+        "base-uri 'none'",
+        "form-action 'none'",
+    ])
 
 
 def catalogue(path):
@@ -63,11 +98,13 @@ def main():
     parser = argparse.ArgumentParser(add_help=False)  # --help names the help file
     parser.add_argument("output")
     options = ("ui", "shell", "style", "font", "icon", "markdown_it", "texts_js", "window_js",
-               "help_js", "start_js", "program")
+               "help_js", "commands_js", "start_js", "program")
     for option in options:
         parser.add_argument("--" + option.replace("_", "-"), required=True)
     parser.add_argument("--translations", nargs="+", required=True)
     parser.add_argument("--help", nargs="+", required=True)  # the Russian help first
+    # The Debian copyright file, then the full texts of the licences it finds in common-licenses.
+    parser.add_argument("--notices", nargs="+", required=True)
     args = parser.parse_args()
 
     layout = ui.read(args.ui)
@@ -106,14 +143,23 @@ def main():
         "@TEXTS_JS@": script(texts_js, args.texts_js),
         "@WINDOW_JS@": script(read(args.window_js), args.window_js),
         "@HELP_JS@": script(read(args.help_js), args.help_js),
+        "@COMMANDS_JS@": script(read(args.commands_js), args.commands_js),
         "@START_JS@": script(read(args.start_js), args.start_js),
         "@PROGRAM_JS@": script(read(args.program), args.program),
     }
+    # The licences of what the page bundles travel with it, shown from the help's "About" topic.
+    notices = "\n\n".join(read(path).rstrip("\n") for path in args.notices) + "\n"
+    pieces["@NOTICES@"] = html.escape(notices, quote=False)
     page = read(args.shell)
     # One pass, so that no piece is searched for the place-holders of another.
     page = re.sub("|".join(map(re.escape, pieces)), lambda m: pieces[m.group(0)], page)
+    # Last, over the page as it is written; the place-holder is in the head, before every piece.
+    page = page.replace("@POLICY@", html.escape(policy(page)), 1)
     with open(args.output, "w", encoding="utf-8") as out:
         out.write(page)
+    inputs = {name: value for name, value in vars(args).items() if name != "output"}
+    with open(args.output + ".inputs.json", "w", encoding="utf-8") as out:
+        json.dump(inputs, out, indent=1, sort_keys=True)
 
 
 if __name__ == "__main__":
