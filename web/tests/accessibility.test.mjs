@@ -2,12 +2,15 @@
 // the one live region, the menu bar, the help as a dialog, the panels at 320 px, reduced motion,
 // and axe-core's WCAG rules in every language.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 import { launch, open, press, ticks, waitForTicks } from './browser.mjs';
 
 const require = createRequire(import.meta.url);
-const axePath = require.resolve('axe-core/axe.min.js'); // in the tests only, never in the page
+// In the tests only, never in the page; run through the driver, which the page's content
+// security policy (no script but its own) does not stop.
+const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -227,7 +230,7 @@ async function pageLanguages() {
 }
 
 async function violations(page) {
-  await page.addScriptTag({ path: axePath });
+  await page.evaluate(axeSource);
   return page.evaluate(async () => {
     const result = await axe.run(document, {
       runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22a', 'wcag22aa'] },
