@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>В разделе «%2» файла справки «%1» абзац со строки %3 длиннее %4 знаков.</source>
-        <translation>En la sección «%2» del archivo de ayuda «%1», el párrafo de la línea %3 tiene más de %4 caracteres.</translation>
+        <translation>En la sección «%2» del archivo de ayuda «%1», el párrafo que empieza en la línea %3 tiene más de %4 caracteres.</translation>
     </message>
     <message>
         <source>В разделе «%2» файла справки «%1» строка %3 вложена глубже %4 уровней.</source>
@@ -197,15 +197,15 @@
     <name>TForm1</name>
     <message>
         <source>Поле: ионы и электроны</source>
-        <translation>Campo: iones y electrones</translation>
+        <translation>Zona del modelo: iones y electrones</translation>
     </message>
     <message>
         <source>Запуск</source>
-        <translation>Iniciar</translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Перезапускает процесс</source>
-        <translation>Reinicia el proceso</translation>
+        <translation>Reinicia la simulación</translation>
     </message>
     <message>
         <source>Уменьшает напряженность</source>

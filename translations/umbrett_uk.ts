@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Перезапускает процесс</source>
-        <translation>Перезапускає процес</translation>
+        <translation>Перезапускає модель</translation>
     </message>
     <message>
         <source>Уменьшает напряженность</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>E(внеш)</source>
-        <translation>E(зовн)</translation>
+        <translation>E(зовн.)</translation>
     </message>
     <message>
         <source>Средняя скорость</source>

@@ -63,7 +63,7 @@ test('in English the numbers have a point', async () => {
   const named = await labels(page);
   assert.equal(named.Image2, 'E(ext): 3.01');
   assert.match(named.Image3, /^Mean velocity: vx = -?\d+(\.\d)?; vy = -?\d+(\.\d)?$/);
-  assert.match(named.Image1, /^Field: ions and electrons, \d+ of 15 in view$/);
+  assert.match(named.Image1, /^Model area: ions and electrons, \d+ of 15 in view$/);
 });
 
 test('the one live region tells the new E after each press, and nothing on its own', async () => {
