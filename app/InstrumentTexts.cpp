@@ -1,6 +1,7 @@
 // The images' texts for a screen reader, in numbers a teacher would read out.
 #include "app/InstrumentTexts.h"
 
+#include "measure/Measurements.h"
 #include "model/Electron.h"
 #include "model/ExternalField.h"
 #include "panel/MeanVelocity.h"
@@ -27,14 +28,6 @@ std::string Tr(const char *source)
 std::string Layout(const char *source)
 {
     return Translate("TForm1", source);
-}
-
-int ElectronsInView()
-{
-    int count = 0;
-    for (const Electron &e : Electrons)
-        count += e.x >= 0 && e.x < FieldWidth && e.y >= 0 && e.y < FieldHeight;
-    return count;
 }
 
 bool MotionTold = false;
@@ -80,7 +73,7 @@ MotionTexts DescribeMotion()
     const std::string mean =
         FillIn(Tr(QT_TRANSLATE_NOOP("Instruments", "vx = %1; vy = %2")),
                {Decimal(double(MeanVx), 1, point), Decimal(double(MeanVy), 1, point)});
-    const std::string inView = std::to_string(ElectronsInView());
+    const std::string inView = std::to_string(CountElectronsInView());
     const std::string all = std::to_string(ElectronCount);
     return {
         mean,

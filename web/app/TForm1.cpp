@@ -6,6 +6,7 @@
 #include "app/Commands.h"
 #include "app/InstrumentDescriptions.h"
 #include "app/SetUp.h"
+#include "toolkit/MeasurementsPanel.h"
 #include "toolkit/Page.h"
 #include "toolkit/Translate.h"
 
@@ -23,18 +24,22 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner, "TForm1")
     Button1->OnClick = [this] {
         Button1Click(Button1);
         DescribeMotion(*this);
+        MeasurementsAfterPress();
     };
     Button2->OnClick = [this] {
         Button2Click(Button2);
         TellField(*this);
+        MeasurementsAfterPress();
     };
     Button3->OnClick = [this] {
         Button3Click(Button3);
         TellField(*this);
+        MeasurementsAfterPress();
     };
     Button4->OnClick = [this] {
         Button4Click(Button4);
         TellField(*this);
+        MeasurementsAfterPress();
     };
     N2->OnClick = [this] { N2Click(N2); };
     N3->OnClick = [this] { N3Click(N3); };
@@ -58,6 +63,22 @@ void TForm1::Tick()
     Timer1Timer(Timer1);
     DescribeMotion(*this);
     umbrett_ticked();
+    MeasurementsAfterTick();
+}
+
+void TForm1::ToggleMeasurementsWindow()
+{
+    ToggleMeasurements();
+}
+
+void TForm1::CopyMeasurementsTable()
+{
+    CopyMeasuredTable();
+}
+
+bool TForm1::MeasurementsWindowShown() const
+{
+    return MeasurementsPanelOpen();
 }
 
 void TForm1::ShowCaption()

@@ -17,6 +17,7 @@ const UmbrettTexts = (() => {
     helpClose: QT_TRANSLATE_NOOP('HelpPanel', 'Закрыть справку (Esc)'),
     reducedMotion: QT_TRANSLATE_NOOP('Page', 'Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.'),
     continue: QT_TRANSLATE_NOOP('Page', 'Продолжить'),
+    measureClose: QT_TRANSLATE_NOOP('MeasurementsPanel', 'Закрыть измерения (Esc)'),
     toolbar: QT_TRANSLATE_NOOP('Page', 'Команды окна'),
     licences: QT_TRANSLATE_NOOP('HelpPanel', 'Лицензии библиотек, шрифтов и среды выполнения, которые входят в эту страницу'),
     licencesTitle: QT_TRANSLATE_NOOP('HelpPanel', 'Лицензии'),

@@ -16,6 +16,7 @@ const UmbrettPage = (() => {
   let altAlone = false; // Alt is down, and no other key since
   let announceTimer = 0;
   let motionNotice = null; // the sentence and the button of a start paused for reduced motion
+  let copied = null; // the text last put on the clipboard, for the tests
 
   function element(index) {
     return components[index];
@@ -331,6 +332,7 @@ const UmbrettPage = (() => {
     document.body.style.minWidth = `${left + width * factor}px`;
     document.body.style.minHeight = `${top + height * factor + (full ? 0 : UmbrettCommands.height())}px`;
     if (typeof UmbrettHelp === 'object') UmbrettHelp.place();
+    if (typeof UmbrettMeasure === 'object') UmbrettMeasure.place();
   }
 
   // The window's sizes in pixels of the layout at scale 1.
@@ -463,7 +465,7 @@ const UmbrettPage = (() => {
   // The page's one key handler: the menu's own keys, then the program's keys and shortcuts,
   // which the browser must not see (its F1 would open its own help, Ctrl+Plus zoom the page, F11
   // take the browser's window full screen). Esc closes the field view's commands or a menu,
-  // leaves full screen, or else closes the help.
+  // leaves full screen, or else closes the measurements or the help.
   function onKey(event) {
     altAlone = event.key === 'Alt' && !event.ctrlKey && !event.shiftKey && !event.metaKey;
     const plain = !event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey;
@@ -492,7 +494,7 @@ const UmbrettPage = (() => {
         event.preventDefault();
         return;
       }
-      if (!fullScreen && UmbrettHelp.close()) {
+      if (!fullScreen && (UmbrettMeasure.close() || UmbrettHelp.close())) {
         event.preventDefault();
         return;
       }
@@ -529,6 +531,7 @@ const UmbrettPage = (() => {
     startTimer, stopTimer, show, report, announce, area, setScale, runCommand,
     ticked: () => { ticks += 1; },
     // For tests that pair the page's pictures with the desktop's: ticks run and commands since.
-    status: () => ({ ticks, journal: journal.slice() }),
+    status: () => ({ ticks, journal: journal.slice(), copied }),
+    copied: (text) => { copied = text; },
   };
 })();
