@@ -1,14 +1,12 @@
 // The images' texts for a screen reader, in numbers a teacher would read out.
 #include "app/InstrumentTexts.h"
 
+#include "measure/MeasurementText.h"
 #include "measure/Measurements.h"
 #include "model/Electron.h"
 #include "model/ExternalField.h"
 #include "panel/MeanVelocity.h"
 #include "toolkit/Translate.h"
-
-#include <cmath>
-#include <cstdio>
 
 // Marks a text for Qt's translation tools, which read the sources; the front end translates it
 #ifndef QT_TRANSLATE_NOOP
@@ -37,25 +35,15 @@ std::int64_t MotionToldAt = 0; // [ms]
 
 std::string Decimal(double value, int decimals, const std::string &point)
 {
-    if (!std::isfinite(value))
-        return std::isnan(value) ? "NaN" : value > 0 ? "∞" : "-∞";
-    const double scale = std::pow(10.0, decimals);
-    double rounded = std::round(value * scale) / scale;
-    if (rounded == 0)
-        rounded = 0; // no "-0"
-    char digits[64];
-    std::snprintf(digits, sizeof digits, "%.*f", decimals, rounded);
-    std::string text = digits;
-    const std::size_t dot = text.find('.');
-    if (dot != std::string::npos) {
-        while (text.back() == '0')
-            text.pop_back();
-        if (text.back() == '.')
-            text.pop_back();
-        else
-            text.replace(dot, 1, point);
-    }
-    return text;
+    std::string text = FormatDecimal(value, decimals, point);
+    const std::size_t at = text.find(point);
+    if (at == std::string::npos)
+        return text;
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.size() == at + point.size())
+        text.erase(at); // nothing left after the point
+    return text == "-0" ? "0" : text;
 }
 
 FieldTexts DescribeField()

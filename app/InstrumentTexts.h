@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <string>
 
-// Rounded to `decimals` places, without trailing zeros and without a sign on zero, with the
-// decimal point of the program's language: "4,01", "-0,99", "0".
+// As FormatDecimal writes it, without the zeros that end the fraction: "4,01", "-0,99", "0".
 std::string Decimal(double value, int decimals, const std::string &point);
 
 // From E: what a press tells ("E = 4,01"), and the bar's and the drift panel's names with their

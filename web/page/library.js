@@ -112,8 +112,4 @@ mergeInto(LibraryManager.library, {
   umbrett_language: function (to, capacity) {
     return umbrettTextToProgram(UmbrettTexts.language, to, capacity);
   },
-  umbrett_decimal_point__deps: ['$umbrettTextToProgram'],
-  umbrett_decimal_point: function (to, capacity) {
-    return umbrettTextToProgram(UmbrettTexts.decimalPoint, to, capacity);
-  },
 });

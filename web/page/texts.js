@@ -58,15 +58,5 @@ const UmbrettTexts = (() => {
     return fillIn(translate(own[name].context, own[name].source), ...args);
   }
 
-  // As the language writes numbers: "4,01" or "4.01".
-  const decimalPoint = (() => {
-    try {
-      const part = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === 'decimal');
-      return part ? part.value : '.';
-    } catch (error) {
-      return '.';
-    }
-  })();
-
-  return { language, decimalPoint, translate, text };
+  return { language, translate, text };
 })();
