@@ -43,7 +43,7 @@ std::string Decimal(double value, int decimals, const std::string &point)
         text.pop_back();
     if (text.size() == at + point.size())
         text.erase(at); // nothing left after the point
-    return text == "-0" ? "0" : text;
+    return LocalDigits(text == "-0" ? "0" : text);
 }
 
 FieldTexts DescribeField()
@@ -61,8 +61,8 @@ MotionTexts DescribeMotion()
     const std::string mean =
         FillIn(Tr(QT_TRANSLATE_NOOP("Instruments", "vx = %1; vy = %2")),
                {Decimal(double(MeanVx), 1, point), Decimal(double(MeanVy), 1, point)});
-    const std::string inView = std::to_string(CountElectronsInView());
-    const std::string all = std::to_string(ElectronCount);
+    const std::string inView = LocalDigits(std::to_string(CountElectronsInView()));
+    const std::string all = LocalDigits(std::to_string(ElectronCount));
     return {
         mean,
         FillIn(Tr(QT_TRANSLATE_NOOP("Instruments", "Электронов в поле: %1 из %2")), {inView, all}),

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-// As FormatDecimal writes it, without the zeros that end the fraction: "4,01", "-0,99", "0".
+// As FormatDecimal writes it, without the zeros that end the fraction, in the digits of the
+// program's language: "4,01", "-0,99", "0", "٤٫٠١".
 std::string Decimal(double value, int decimals, const std::string &point);
 
 // From E: what a press tells ("E = 4,01"), and the bar's and the drift panel's names with their

@@ -15,3 +15,7 @@ std::string FillIn(std::string_view text, const std::vector<std::string_view> &a
 
 // The decimal point of the program's language, as its readers write numbers: "," or ".".
 std::string DecimalPoint();
+
+// The digits of a number written in Latin digits, as the program's language writes them: "٤٫٠١"
+// for "4٫01" in Arabic; the rest as it is.
+std::string LocalDigits(const std::string &latin);

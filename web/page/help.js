@@ -42,6 +42,7 @@ const UmbrettHelp = (() => {
     panel.setAttribute('aria-labelledby', 'umbrett-help-title');
     panel.setAttribute('aria-modal', 'true'); // the keyboard stays in it until Esc
     panel.addEventListener('keydown', keepTabInside);
+    panel.dir = UmbrettTexts.direction; // the Arabic help reads right to left
     const header = document.createElement('header');
     heading = document.createElement('h2');
     heading.id = 'umbrett-help-title';

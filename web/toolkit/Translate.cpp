@@ -8,6 +8,7 @@ extern "C" {
 int umbrett_translate(const char *context, const char *source, char *to, int capacity);
 int umbrett_language(char *to, int capacity);
 int umbrett_decimal_point(char *to, int capacity);
+int umbrett_number(double number, char *to, int capacity);
 }
 
 namespace {
@@ -41,4 +42,27 @@ std::string PageLanguage()
 std::string DecimalPoint()
 {
     return FromPage([](char *to, int capacity) { return umbrett_decimal_point(to, capacity); });
+}
+
+std::string LocalNumber(std::size_t number)
+{
+    return FromPage(
+        [&](char *to, int capacity) { return umbrett_number(double(number), to, capacity); });
+}
+
+std::string LocalDigits(const std::string &latin)
+{
+    static std::string digits[10]; // the page's language does not change
+    std::string local;
+    for (const char c : latin) {
+        if (c < '0' || c > '9') {
+            local += c;
+            continue;
+        }
+        std::string &digit = digits[c - '0'];
+        if (digit.empty())
+            digit = LocalNumber(std::size_t(c - '0'));
+        local += digit;
+    }
+    return local;
 }
