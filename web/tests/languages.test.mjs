@@ -181,9 +181,9 @@ for (const { name, languages, texts: t } of browsers) {
       names: [t.start, `- ${t.minusHint}`, `+ ${t.plusHint}`, `0 ${t.zeroHint}`],
       menu: [t.help, t.help, t.about],
     });
-    // An image's name is its title, then its value.
+    // An image's name is its title, then its value, with a digit in it.
     [t.fieldName, t.field, t.mean, t.drift].forEach((title, i) =>
-      assert.ok(images[i].startsWith(`${title}: `) || images[i].startsWith(`${title}, `), images[i]));
+      assert.ok(images[i].startsWith(title) && /\p{Nd}/u.test(images[i].slice(title.length)), images[i]));
     await press(page, 'F1');
     const help = await helpShown(page);
     assert.equal(help.title, fill(t.helpTitle, t.f1));
