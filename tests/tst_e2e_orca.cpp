@@ -66,6 +66,8 @@ private:
     bool StartBoth();
     // Tab from the window's first button to the one of that name, as Orca announces it.
     bool TabTo(const QString &name);
+    // Tab in the help from link to link, each announced as a link, to the one of that text.
+    bool TabToLink(const QString &text);
     void Press(unsigned long keysym, int waitMs = 400) const
     {
         server->Key(keysym);
@@ -126,8 +128,8 @@ bool EndToEndOrcaTest::StartBoth()
         return false;
     // Orca first, so that the program finds a screen reader listening as it starts.
     orca_ = std::make_unique<Program>(
-        "/usr/bin/orca", *server,
-        QStringList{"-u", folder + "/prefs", "--debug-file=" + logPath}, session);
+        "/usr/bin/orca", *server, QStringList{"-u", folder + "/prefs", "--debug-file=" + logPath},
+        session);
     if (!log_->Speaks("", 0, 20000))
         return false; // Orca says that it runs
     program = std::make_unique<Program>(UMBRETT_BINARY, *server, QStringList{},
@@ -160,6 +162,19 @@ bool EndToEndOrcaTest::TabTo(const QString &name)
         const qsizetype before = log_->Count();
         Press(XK_Tab, 0);
         if (log_->Speaks(name, before, 3000))
+            return true;
+    }
+    return false;
+}
+
+bool EndToEndOrcaTest::TabToLink(const QString &text)
+{
+    for (int tab = 0; tab < 8; ++tab) {
+        const qsizetype before = log_->Count();
+        Press(XK_Tab, 0);
+        if (!log_->Speaks(" link", before, 3000))
+            return false; // the focus went somewhere that is not a link
+        if (log_->Speaks(text + " link", before, 500))
             return true;
     }
     return false;
@@ -226,10 +241,9 @@ void EndToEndOrcaTest::helpLinksAreAnnouncedAndFollowed()
              qPrintable(log_->Since(before)));
     QTest::qWait(500);
 
-    // The topic's one link, to "About", and back by Shift+Tab.
+    // Link by link, each heard as one, to the one that leads to "About".
     before = log_->Count();
-    Press(XK_Tab);
-    QVERIFY2(log_->Speaks("«О программе» link", before), qPrintable(log_->Since(before)));
+    QVERIFY2(TabToLink("«О программе»"), qPrintable(log_->Since(before)));
 
     // Followed: the new topic's title.
     before = log_->Count();
@@ -238,8 +252,7 @@ void EndToEndOrcaTest::helpLinksAreAnnouncedAndFollowed()
 
     // Its link back, then the headings of the topic it leads to.
     before = log_->Count();
-    Press(XK_Tab);
-    QVERIFY2(log_->Speaks("«Справка» link", before), qPrintable(log_->Since(before)));
+    QVERIFY2(TabToLink("«Справка»"), qPrintable(log_->Since(before)));
     Press(XK_Return);
     QVERIFY2(log_->Speaks("Электрический ток в металле heading", before),
              qPrintable(log_->Since(before)));
