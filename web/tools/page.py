@@ -13,6 +13,7 @@ which works the page bundles.
 """
 import argparse
 import base64
+import gzip
 import hashlib
 import html
 import io
@@ -168,10 +169,12 @@ def main():
         for language, texts in catalogues.items()
         if no_script in texts.get(context, {})
     ]
+    # Compressed, a quarter of their size; the page inflates them before the program starts.
+    # No time stamp in the gzip header, so that the same sources give the same page.
     help_files = "\n".join(
         f'<script class="umbrett-help-file" type="text/plain" '
-        f'data-name="{html.escape(os.path.basename(path))}">'
-        f'{base64.b64encode(read(path, "rb")).decode("ascii")}</script>'
+        f'data-name="{html.escape(os.path.basename(path))}" data-encoding="gzip">'
+        f'{base64.b64encode(gzip.compress(read(path, "rb"), 9, mtime=0)).decode("ascii")}</script>'
         for path in args.help
     )
     style = read(args.style).replace(
