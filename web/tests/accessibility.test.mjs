@@ -16,6 +16,8 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
+// By time, not by animation frames, which a page behind the others does not get.
+const Polling = { polling: 50, timeout: 30000 };
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const focused = (page) => page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName);
 const labels = (page) => page.evaluate(() => Object.fromEntries(['Image1', 'Image2', 'Image3', 'Image4']
@@ -80,16 +82,16 @@ test('the one live region tells the new E after each press, and nothing on its o
   assert.deepEqual(region, { count: 1, live: 'polite', role: 'status' });
   await tabTo(page, 'Button3');
   await page.keyboard.press('Space');
-  await page.waitForFunction(() => window.told.length === 1);
+  await page.waitForFunction(() => window.told.length === 1, Polling);
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => window.told.length === 2);
+  await page.waitForFunction(() => window.told.length === 2, Polling);
   await tabTo(page, 'Button4');
   await page.keyboard.press('Space');
-  await page.waitForFunction(() => window.told.length === 3);
+  await page.waitForFunction(() => window.told.length === 3, Polling);
   await page.keyboard.press('Space'); // the same value again is told again
-  await page.waitForFunction(() => window.told.length === 4);
+  await page.waitForFunction(() => window.told.length === 4, Polling);
   await page.click('#Button2'); // and a click
-  await page.waitForFunction(() => window.told.length === 5);
+  await page.waitForFunction(() => window.told.length === 5, Polling);
   await sleep(1500);
   assert.deepEqual(await told(), ['E = 4,01', 'E = 5,01', 'E = 0', 'E = 0', 'E = -1']);
   assert.equal(await focused(page), 'Button2', 'the focus moved');
@@ -161,7 +163,7 @@ test('F1 takes the focus into the help, a named dialog; Tab stays in it; Esc ret
   // A link followed from the keyboard: the new topic's title takes the focus.
   await page.evaluate(() => document.querySelector('#umbrett-help a[data-topic="About"]').focus());
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.getElementById('umbrett-help').dataset.topic === 'About');
+  await page.waitForFunction(() => document.getElementById('umbrett-help').dataset.topic === 'About', Polling);
   assert.equal(await focused(page), 'umbrett-help-title');
   await page.keyboard.press('Escape');
   assert.equal(await page.evaluate(() => document.getElementById('umbrett-help').hidden), true);
@@ -194,7 +196,7 @@ test('at 320 CSS px (400 % zoom) the toolbar wraps, the help takes the width and
 
 test('with reduced motion the page starts paused and says why, beside a button that goes on', async () => {
   const { page } = await open(browser, { media: [{ name: 'prefers-reduced-motion', value: 'reduce' }] });
-  await page.waitForFunction(() => typeof UmbrettPage === 'object' && !document.getElementById('TForm1').hidden);
+  await page.waitForFunction(() => typeof UmbrettPage === 'object' && !document.getElementById('TForm1').hidden, Polling);
   await sleep(1200);
   assert.equal(await ticks(page), 0, 'it moved');
   assert.equal(await page.title(), 'Umbrett1.0 — пауза');
@@ -246,7 +248,7 @@ test('axe-core finds no violation of WCAG 2.2 A and AA, help closed and open, in
     await waitForTicks(page, 12);
     assert.deepEqual(await violations(page), [], `${language}, help closed`);
     await page.keyboard.press('F1');
-    await page.waitForFunction(() => document.getElementById('umbrett-help')?.dataset.topic === 'F1');
+    await page.waitForFunction(() => document.getElementById('umbrett-help')?.dataset.topic === 'F1', Polling);
     assert.deepEqual(await violations(page), [], `${language}, help open`);
     await page.keyboard.press('F10');
     await page.keyboard.press('ArrowDown');
