@@ -21,6 +21,7 @@ import json
 import os
 import re
 import sys
+import unicodedata
 import xml.etree.ElementTree as ElementTree
 
 import ui
@@ -119,7 +120,6 @@ def script_faces(serif, fonts, catalogues):
         options.flavor = "woff2"
         options.layout_features = ["*"]  # Arabic's joining forms and ligatures
         options.hinting = False
-        options.name_IDs = []
         cutter = subset.Subsetter(options)
         cutter.populate(unicodes=mine)
         cutter.subset(face)
@@ -133,6 +133,10 @@ def script_faces(serif, fonts, catalogues):
             ' format("woff2");\n'
             f"  unicode-range: {ranges};\n}}\n"
         )
+    # A letter of the texts that no face holds would show as a box: the build says so instead.
+    missing = sorted(c for c in left if not chr(c).isspace() and unicodedata.category(chr(c)) != "Cf")
+    if missing:
+        sys.exit("page.py: no face holds " + " ".join(f"U+{c:04X} {chr(c)}" for c in missing))
     return "".join(rules)
 
 
