@@ -195,8 +195,10 @@ test('at 320 CSS px (400 % zoom) the toolbar wraps, the help takes the width and
 });
 
 test('with reduced motion the page starts paused and says why, beside a button that goes on', async () => {
-  const { page } = await open(browser, { media: [{ name: 'prefers-reduced-motion', value: 'reduce' }] });
-  await page.waitForFunction(() => typeof UmbrettPage === 'object' && !document.getElementById('TForm1').hidden, Polling);
+  const { page, errors } = await open(browser, { media: [{ name: 'prefers-reduced-motion', value: 'reduce' }] });
+  await page.waitForFunction(() => document.getElementById('TForm1')?.hidden === false, Polling).catch(async (e) => {
+    throw new Error(`${e.message}: ${JSON.stringify(errors)} ${await page.evaluate(() => document.body.innerHTML.slice(0, 600))}`);
+  });
   await sleep(1200);
   assert.equal(await ticks(page), 0, 'it moved');
   assert.equal(await page.title(), 'Umbrett1.0 — пауза');
