@@ -6,6 +6,7 @@
 #include "app/Commands.h"
 #include "app/InstrumentDescriptions.h"
 #include "app/SetUp.h"
+#include "app/Trace.h"
 #include "toolkit/MeasurementsPanel.h"
 #include "toolkit/Page.h"
 #include "toolkit/Translate.h"
@@ -24,6 +25,8 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner, "TForm1")
     Button1->OnClick = [this] {
         Button1Click(Button1);
         DescribeMotion(*this);
+        RestartTrace();
+        ShowTrace();
         MeasurementsAfterPress();
     };
     Button2->OnClick = [this] {
@@ -62,6 +65,10 @@ void TForm1::Tick()
 {
     Timer1Timer(Timer1);
     DescribeMotion(*this);
+    if (Tracing) {
+        RecordTraceStep();
+        ShowTrace();
+    }
     umbrett_ticked();
     MeasurementsAfterTick();
 }
