@@ -194,9 +194,11 @@ const UmbrettCommands = (() => {
         field.suppressClick = false;
         return;
       }
+      // In the surface's pixels, which a sharply scaled canvas does not hold.
       const r = field.getBoundingClientRect();
-      Module._umbrett_field_click(Math.floor((event.clientX - r.left) * field.width / r.width),
-                                  Math.floor((event.clientY - r.top) * field.height / r.height));
+      const [width, height] = field.surfaceSize || [field.width, field.height];
+      Module._umbrett_field_click(Math.floor((event.clientX - r.left) * width / r.width),
+                                  Math.floor((event.clientY - r.top) * height / r.height));
     });
     field.addEventListener('contextmenu', (event) => {
       event.preventDefault();

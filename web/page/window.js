@@ -359,11 +359,13 @@ const UmbrettPage = (() => {
       const svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
       svg.setAttribute('class', 'trace');
       svg.setAttribute('aria-hidden', 'true');
-      svg.setAttribute('viewBox', `0 0 ${canvas.width} ${canvas.height}`);
-      svg.style.left = canvas.style.left;
-      svg.style.top = canvas.style.top;
-      svg.style.width = canvas.style.width;
-      svg.style.height = canvas.style.height;
+      // In the surface's pixels at the layout's place: a canvas sharply scaled holds other ones.
+      const [width, height] = canvas.surfaceSize || [canvas.width, canvas.height];
+      svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+      svg.style.left = `${canvas.layout.left}px`;
+      svg.style.top = `${canvas.layout.top}px`;
+      svg.style.width = `${width}px`;
+      svg.style.height = `${height}px`;
       svg.append(document.createElementNS('http://www.w3.org/2000/svg', 'path'));
       canvas.after(svg);
       canvas.trace = svg;

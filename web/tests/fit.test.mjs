@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { desktopSurfaces, emulateScreen, launch, open, press, snapshot, waitForTicks } from './browser.mjs';
+import { desktopSurfaces, emulateScreen, launch, open, press, snapshot, ticks, waitForTicks } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 const Images = ['Image1', 'Image2', 'Image3', 'Image4'];
@@ -190,6 +190,28 @@ test('full screen on a 1024 by 768 projector: the width fills the screen, the ca
   await page.waitForFunction(() => document.fullscreenElement === null);
   await page.waitForFunction(() => document.getElementById('TForm1').getBoundingClientRect().width === 787,
     { timeout: 5000 });
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('on a phone the traced path lies over the field view, and a click on an electron follows it', async () => {
+  const { page, errors } = await open(browser);
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 1 });
+  await waitForTicks(page, 3);
+  await press(page, 'KeyT');
+  await waitForTicks(page, (await ticks(page)) + 4);
+  await press(page, 'Pause');
+  const boxes = await page.evaluate(() => ['#Image1', '#Image1 ~ svg.trace'].map(
+    (selector) => document.querySelector(selector).getBoundingClientRect().toJSON()));
+  for (const side of ['left', 'top', 'width', 'height']) {
+    assert.ok(Math.abs(boxes[0][side] - boxes[1][side]) < 0.5, `the path's ${side}: ${boxes[1][side]}, not ${boxes[0][side]}`);
+  }
+  // The traced electron where it is now, clicked where it is shown: it is the one followed.
+  const path = await page.$eval('#Image1 ~ svg.trace path', (p) => p.getAttribute('d'));
+  const [x, y] = path.match(/(\d+)\.5 (\d+)\.5$/).slice(1).map(Number);
+  const [field] = boxes;
+  await page.mouse.click(field.left + (x + 0.5) * field.width / 600, field.top + (y + 0.5) * field.height / 350);
+  assert.equal(await page.$eval('#Image1 ~ svg.trace path', (p) => p.getAttribute('d')), `M${x}.5 ${y}.5`);
   assert.deepEqual(errors, []);
   await page.close();
 });
