@@ -3,7 +3,8 @@
 
 const UmbrettHelp = (() => {
   // The desktop's dialect, GitHub's: tables, strikethrough, bare links. HTML in the file is text.
-  const markdown = window.markdownit({ html: false, linkify: true });
+  // Made at the first topic: start.js unpacks the renderer while the program starts.
+  let markdown = null;
   const Gap = 4; // [px] between the window and the panel beside it
   let topics = new Set(); // of the file last read
   let panel = null;
@@ -11,6 +12,7 @@ const UmbrettHelp = (() => {
   let body = null;
 
   const escape = (text) => markdown.utils.escapeHtml(text);
+  const files = new Map(); // name -> bytes of the help files in the page
 
   function topicOf(href) {
     if (!href.startsWith('#')) return null;
@@ -23,16 +25,21 @@ const UmbrettHelp = (() => {
 
   // A link stays a link only when it names a topic of the file; any other is shown as its text.
   const kept = [];
-  markdown.renderer.rules.link_open = (tokens, i) => {
-    const topic = topicOf(tokens[i].attrGet('href') || '');
-    const keep = topic !== null && topics.has(topic);
-    kept.push(keep);
-    return keep ? `<a href="#${escape(topic)}" data-topic="${escape(topic)}">` : '';
-  };
-  markdown.renderer.rules.link_close = () => (kept.pop() ? '</a>' : '');
-  // A picture is never loaded: its description stands in its place.
-  markdown.renderer.rules.image = (tokens, i, options, env, self) =>
-    escape(self.renderInlineAsText(tokens[i].children, options, env));
+  function renderer() {
+    if (markdown) return markdown;
+    markdown = window.markdownit({ html: false, linkify: true });
+    markdown.renderer.rules.link_open = (tokens, i) => {
+      const topic = topicOf(tokens[i].attrGet('href') || '');
+      const keep = topic !== null && topics.has(topic);
+      kept.push(keep);
+      return keep ? `<a href="#${escape(topic)}" data-topic="${escape(topic)}">` : '';
+    };
+    markdown.renderer.rules.link_close = () => (kept.pop() ? '</a>' : '');
+    // A picture is never loaded: its description stands in its place.
+    markdown.renderer.rules.image = (tokens, i, options, env, self) =>
+      escape(self.renderInlineAsText(tokens[i].children, options, env));
+    return markdown;
+  }
 
   function make() {
     panel = document.createElement('section');
@@ -96,7 +103,7 @@ const UmbrettHelp = (() => {
     topics = new Set(fileTopics);
     kept.length = 0;
     const env = {};
-    const tokens = markdown.parse(text, env);
+    const tokens = renderer().parse(text, env);
     // The title is the first heading, made clean by the program's rules, or the topic's name.
     const heading = tokens.findIndex((token) => token.type === 'heading_open');
     const headingText = heading < 0 ? '' : markdown.renderer.renderInlineAsText(
@@ -122,14 +129,10 @@ const UmbrettHelp = (() => {
     return true;
   }
 
-  // A help file embedded in the page, read afresh at every jump; null for a name it lacks.
-  function file(name) {
-    const holder = [...document.querySelectorAll('script.umbrett-help-file')].find(
-      (script) => script.dataset.name === name);
-    if (!holder) return null;
-    const bytes = atob(holder.textContent.trim());
-    return Uint8Array.from(bytes, (c) => c.charCodeAt(0));
-  }
+  // A help file embedded in the page, unpacked before the program starts and read afresh at every
+  // jump; null for a name it lacks.
+  const file = (name) => (files.has(name) ? files.get(name) : null);
+  const hold = (name, bytes) => files.set(name, bytes);
 
-  return { showTopic, showMessage, close: hide, file, place };
+  return { showTopic, showMessage, close: hide, file, hold, place };
 })();

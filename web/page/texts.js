@@ -17,8 +17,10 @@ const UmbrettTexts = (() => {
     helpClose: QT_TRANSLATE_NOOP('HelpPanel', 'Закрыть справку (Esc)'),
   };
 
-  // language -> context -> Russian source -> translation; Russian itself has none.
-  const catalogues = JSON.parse(document.getElementById('umbrett-catalogues').textContent);
+  // language -> context -> Russian source -> translation; Russian itself has none. The page's own
+  // texts are at hand at once, for a message before the program runs; the program's come with it
+  // (add), unpacked from the page.
+  const catalogues = JSON.parse(document.getElementById('umbrett-page-texts').textContent);
   const has = (object, key) => Object.prototype.hasOwnProperty.call(object, key);
 
   // As the desktop chooses: the first of the user's languages that is Russian or that the program
@@ -52,5 +54,10 @@ const UmbrettTexts = (() => {
     return fillIn(translate(own[name].context, own[name].source), ...args);
   }
 
-  return { language, translate, text };
+  // The program's texts of every language, beside the page's own.
+  function add(more) {
+    if (has(more, language)) Object.assign(catalogue, more[language]);
+  }
+
+  return { language, translate, text, add };
 })();

@@ -1,20 +1,26 @@
 """Writes the web edition's one self-contained page: layout title, the translation catalogues,
-styles, fonts, the help files, the Markdown renderer, the page scripts and the program (its
-WebAssembly inside) in one file.
+styles, the font with the glyphs of every text the page holds, the help files, the Markdown
+renderer, the page scripts and the program with its WebAssembly, in one file. What the page needs
+only once the program runs (its texts, the help, the renderer, the WebAssembly) is stored as raw
+deflate, which the browser's DecompressionStream unpacks (start.js).
 
 page.py OUTPUT --ui TForm1.ui --shell shell.html --style style.css --translations umbrett_en.ts...
         --font Serif.ttf --icon umbrett.svg --help Umbrett.hlp Umbrett.en.hlp...
         --markdown-it markdown-it.js --texts-js texts.js --window-js window.js --help-js help.js
-        --start-js start.js --program umbrett.js
+        --start-js start.js --program umbrett.js --wasm umbrett.wasm
 """
 import argparse
 import base64
 import html
+import io
 import json
 import os
 import re
 import sys
 import xml.etree.ElementTree as ElementTree
+import zlib
+
+from fontTools import subset
 
 import ui
 
@@ -30,6 +36,27 @@ def script(text, name):
         sys.exit(f"page.py: {name} contains </script and cannot be inlined")
     # No source map: a browser's tools would look for it beside the page.
     return re.sub(r"^//# sourceMappingURL=.*$", "", text, flags=re.MULTILINE)
+
+
+def packed(data):
+    """Raw deflate (DecompressionStream's "deflate-raw") as base64."""
+    compressor = zlib.compressobj(9, zlib.DEFLATED, -15, 9)
+    return base64.b64encode(compressor.compress(data) + compressor.flush()).decode("ascii")
+
+
+def font(path, texts):
+    """The font as WOFF2 with the glyphs of these texts, and of printable ASCII, alone."""
+    options = subset.Options()
+    options.flavor = "woff2"  # needs brotli
+    options.hinting = False  # Chromium draws these glyphs to the same pixels without it
+    options.drop_tables += ["FFTM"]  # FontForge's time stamps
+    loaded = subset.load_font(path, options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(text="".join(sorted(set("".join(texts)) | set(map(chr, range(32, 127))))))
+    subsetter.subset(loaded)
+    out = io.BytesIO()
+    subset.save_font(loaded, out, options)
+    return out.getvalue()
 
 
 def catalogue(path):
@@ -63,7 +90,7 @@ def main():
     parser = argparse.ArgumentParser(add_help=False)  # --help names the help file
     parser.add_argument("output")
     options = ("ui", "shell", "style", "font", "icon", "markdown_it", "texts_js", "window_js",
-               "help_js", "start_js", "program")
+               "help_js", "start_js", "program", "wasm")
     for option in options:
         parser.add_argument("--" + option.replace("_", "-"), required=True)
     parser.add_argument("--translations", nargs="+", required=True)
@@ -81,14 +108,27 @@ def main():
         if no_script in texts.get(context, {})
     ]
     help_files = "\n".join(
-        f'<script class="umbrett-help-file" type="text/plain" '
+        f'<script class="umbrett-help-file" type="application/octet-stream" '
         f'data-name="{html.escape(os.path.basename(path))}">'
-        f'{base64.b64encode(read(path, "rb")).decode("ascii")}</script>'
+        f'{packed(read(path, "rb"))}</script>'
         for path in args.help
     )
+    # The glyphs of every text of the page: new languages and help files bring theirs.
+    texts = [read(path) for path in [args.ui, args.texts_js] + args.translations + args.help]
     style = read(args.style).replace(
-        "@SERIF_FONT@", base64.b64encode(read(args.font, "rb")).decode("ascii")
+        "@SERIF_FONT@", base64.b64encode(font(args.font, texts)).decode("ascii")
     )
+    # The page's own texts at once, for its messages before the program runs; every language that
+    # has a catalogue is named, so that the page can choose it before the rest is unpacked.
+    own = {"Page", "HelpPanel"}
+    page_texts = {
+        language: {context: texts_ for context, texts_ in catalogue_.items() if context in own}
+        for language, catalogue_ in catalogues.items()
+    }
+    program_texts = {
+        language: {context: texts_ for context, texts_ in catalogue_.items() if context not in own}
+        for language, catalogue_ in catalogues.items()
+    }
     pieces = {
         "@TITLE@": html.escape(layout.title),
         # The program's icon, inside as all else: a browser would ask a server for /favicon.ico.
@@ -98,16 +138,20 @@ def main():
             f'<p class="umbrett-message" lang="{language}">{html.escape(text)}</p>'
             for language, text in said
         ),
-        "@CATALOGUES@": json.dumps(catalogues, ensure_ascii=True, sort_keys=True).replace(
+        "@PAGE_TEXTS@": json.dumps(page_texts, ensure_ascii=False, sort_keys=True).replace(
             "<", "\\u003c"
         ),
+        "@CATALOGUES@": packed(
+            json.dumps(program_texts, ensure_ascii=False, sort_keys=True).encode("utf-8")
+        ),
         "@HELP_FILES@": help_files,
-        "@MARKDOWN_IT@": script(read(args.markdown_it), args.markdown_it),
+        "@MARKDOWN_IT@": packed(script(read(args.markdown_it), args.markdown_it).encode("utf-8")),
         "@TEXTS_JS@": script(texts_js, args.texts_js),
         "@WINDOW_JS@": script(read(args.window_js), args.window_js),
         "@HELP_JS@": script(read(args.help_js), args.help_js),
         "@START_JS@": script(read(args.start_js), args.start_js),
         "@PROGRAM_JS@": script(read(args.program), args.program),
+        "@WASM@": packed(read(args.wasm, "rb")),
     }
     page = read(args.shell)
     # One pass, so that no piece is searched for the place-holders of another.
