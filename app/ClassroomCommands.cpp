@@ -1,4 +1,4 @@
-// The classroom keys' commands on the window: full screen, zoom, pause and single steps.
+// The classroom commands on the window: full screen, zoom, pause and single steps.
 #include "app/Classroom.h"
 #include "app/TForm1.h"
 
@@ -33,6 +33,22 @@ void TForm1::ZoomOut()
 void TForm1::ZoomToNormal()
 {
     Zoom(NormalScale);
+}
+
+bool TForm1::CanZoomIn() const
+{
+    return !FullScreen() &&
+           ZoomedIn(Scale(), LargestScaleIn(RoomOnScreen(), LayoutClientSize())) != Scale();
+}
+
+bool TForm1::CanZoomOut() const
+{
+    return !FullScreen() && Scale() != NormalScale;
+}
+
+bool TForm1::IsPaused() const
+{
+    return Paused;
 }
 
 void TForm1::PauseOrContinue()

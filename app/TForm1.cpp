@@ -3,27 +3,33 @@
 #include "app/TForm1.h"
 
 #include "app/Classroom.h"
+#include "app/Commands.h"
 #include "app/InstrumentDescriptions.h"
 #include "app/SetUp.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/KeyNames.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <functional>
-
 TForm1 *Form1 = nullptr;
 
 namespace {
 
-// Keys of the window that work whichever of its components has the focus.
-void AddKeys(QWidget *window, const QList<QKeySequence> &keys, const std::function<void()> &handler)
+// The command's keys, which work whichever of the window's components has the focus, as an action
+// of the window named after the command.
+void AddKeys(TForm1 *window, const Command &command)
 {
-    auto *action = new QAction(window);
+    auto *action = new QAction(QCoreApplication::translate("Commands", command.Caption), window);
+    action->setObjectName(command.Name);
+    QList<QKeySequence> keys;
+    for (const char *key : command.Keys)
+        keys.append(KeySequence(key));
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(action, &QAction::triggered, window, handler);
+    QObject::connect(action, &QAction::triggered, window,
+                     [window, &command] { (window->*command.Run)(); });
     window->addAction(action);
 }
 
@@ -64,14 +70,9 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
     connect(N3, &QAction::triggered, this, [this] { N3Click(N3); });
     Timer1->start(); // ticks arrive only through the message loop, after the set-up
 
-    // In front of a class: full screen, zoom, pause and single steps, all from the keyboard.
-    AddKeys(this, {Qt::Key_F11}, [this] { ToggleFullScreen(); });
-    AddKeys(this, {Qt::Key_Escape}, [this] { LeaveFullScreen(); });
-    AddKeys(this, {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, [this] { ZoomIn(); });
-    AddKeys(this, {Qt::CTRL | Qt::Key_Minus}, [this] { ZoomOut(); });
-    AddKeys(this, {Qt::CTRL | Qt::Key_0}, [this] { ZoomToNormal(); });
-    AddKeys(this, {Qt::Key_Pause, Qt::CTRL | Qt::Key_Space}, [this] { PauseOrContinue(); });
-    AddKeys(this, {Qt::CTRL | Qt::Key_Right}, [this] { Step(); });
+    for (const Command &command : Commands)
+        if (!command.KeysInLayout)
+            AddKeys(this, command);
 
     // The drawing operations reach the surfaces through Form1, so it must name this window now.
     Form1 = this;

@@ -24,14 +24,18 @@ public:
     void N2Click(TObject *Sender);
     void N3Click(TObject *Sender);
 
-    // The classroom keys' commands (F11, Ctrl+Plus, Ctrl+Minus, Ctrl+0, Pause, Ctrl+Right), the
-    // same in both editions.
+    // The commands of the table in app/Commands.cpp, the same in both editions, and when they
+    // can do anything.
     void ToggleFullScreen(); // at the largest scale the screen holds, or back
     void ZoomIn();
     void ZoomOut();
     void ZoomToNormal();
     void PauseOrContinue();
     void Step(); // one tick while paused
+    void ShowHelp();
+    bool CanZoomIn() const;
+    bool CanZoomOut() const; // and return to the normal size
+    bool IsPaused() const;
 
 private:
     // Each edition's own: the clock's and a single step's tick, Timer1Timer and what the edition

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="ru_RU">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Выйти из полноэкранного режима</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Tamaño normal</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Один шаг</source>
+        <translation>Un paso</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
     <name>HelpFile</name>
     <message>
         <source>Файл справки «%1» не найден.</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA" sourcelanguage="ru_RU">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Во весь экран</source>
+        <translation>На весь екран</translation>
+    </message>
+    <message>
+        <source>Выйти из полноэкранного режима</source>
+        <translation>Вийти з повноекранного режиму</translation>
+    </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>Збільшити</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>Зменшити</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Звичайний розмір</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Один шаг</source>
+        <translation>Один крок</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Довідка</translation>
+    </message>
+</context>
+<context>
     <name>HelpFile</name>
     <message>
         <source>Файл справки «%1» не найден.</source>

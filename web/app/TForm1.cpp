@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 
 #include "app/Classroom.h"
+#include "app/Commands.h"
 #include "app/SetUp.h"
 #include "toolkit/Page.h"
 #include "toolkit/Translate.h"
@@ -24,15 +25,10 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner, "TForm1")
     N3->OnClick = [this] { N3Click(N3); };
     Timer1->Start(); // ticks arrive only from the browser's event loop, after the set-up
 
-    // In front of a class: full screen, zoom, pause and single steps, all from the keyboard, as
-    // on the desktop.
-    AddKeys({"F11"}, [this] { ToggleFullScreen(); });
-    AddKeys({"Esc"}, [this] { LeaveFullScreen(); });
-    AddKeys({"Ctrl+Plus", "Ctrl+="}, [this] { ZoomIn(); });
-    AddKeys({"Ctrl+Minus"}, [this] { ZoomOut(); });
-    AddKeys({"Ctrl+0"}, [this] { ZoomToNormal(); });
-    AddKeys({"Pause", "Ctrl+Space"}, [this] { PauseOrContinue(); });
-    AddKeys({"Ctrl+Right"}, [this] { Step(); });
+    for (const Command &command : Commands)
+        if (!command.KeysInLayout)
+            for (const char *key : command.Keys)
+                AddKey(key, [this, &command] { (this->*command.Run)(); });
 
     // The drawing operations reach the surfaces through Form1, so it must name this window now.
     Form1 = this;

@@ -65,10 +65,9 @@ void TForm::LeaveFullScreen()
     ShowScale();
 }
 
-void TForm::AddKeys(std::initializer_list<const char *> keys, const std::function<void()> &handler)
+void TForm::AddKey(const std::string &key, const std::function<void()> &handler)
 {
-    for (const char *key : keys)
-        keys_.emplace_back(key, handler);
+    keys_.emplace_back(key, handler);
 }
 
 bool TForm::RunKey(const std::string &key) const

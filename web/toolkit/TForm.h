@@ -5,7 +5,6 @@
 #include "toolkit/TControl.h"
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,9 +47,9 @@ public:
     void LeaveFullScreen();
     bool FullScreen() const { return fullScreen_; }
 
-    // Keys of the window, named as the layout names shortcuts ("F11", "Ctrl+Plus"), which work
+    // A key of the window, named as the layout names shortcuts ("F11", "Ctrl+Plus"), which works
     // whatever has the focus in the page.
-    void AddKeys(std::initializer_list<const char *> keys, const std::function<void()> &handler);
+    void AddKey(const std::string &key, const std::function<void()> &handler);
     // Runs the handler of that key: whether there is one.
     bool RunKey(const std::string &key) const;
 

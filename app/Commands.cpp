@@ -1,0 +1,80 @@
+// The table of the window's commands: adding a command is one row here and its handler in TForm1.
+#include "app/Commands.h"
+
+#include "app/TForm1.h"
+
+// Marks a text for Qt's translation tools, which read the sources; the front end translates it
+// where it shows it. Defined here so that this file needs no toolkit header.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
+// Each row: name, caption, keys, what it does, when it is available, when it is switched on,
+// whether the menus and buttons offer it, whether the layout binds its keys.
+const std::vector<Command> Commands = {
+    {"FullScreen",
+     QT_TRANSLATE_NOOP("Commands", "Во весь экран"),
+     {"F11"},
+     &TForm1::ToggleFullScreen,
+     nullptr,
+     &TForm1::FullScreen},
+    {"LeaveFullScreen",
+     QT_TRANSLATE_NOOP("Commands", "Выйти из полноэкранного режима"),
+     {"Esc"},
+     &TForm1::LeaveFullScreen,
+     &TForm1::FullScreen,
+     nullptr,
+     false},
+    {"ZoomIn",
+     QT_TRANSLATE_NOOP("Commands", "Увеличить"),
+     {"Ctrl+Plus", "Ctrl+="},
+     &TForm1::ZoomIn,
+     &TForm1::CanZoomIn},
+    {"ZoomOut",
+     QT_TRANSLATE_NOOP("Commands", "Уменьшить"),
+     {"Ctrl+Minus"},
+     &TForm1::ZoomOut,
+     &TForm1::CanZoomOut},
+    {"ZoomToNormal",
+     QT_TRANSLATE_NOOP("Commands", "Обычный размер"),
+     {"Ctrl+0"},
+     &TForm1::ZoomToNormal,
+     &TForm1::CanZoomOut},
+    {"Pause",
+     QT_TRANSLATE_NOOP("Commands", "Пауза"),
+     {"Pause", "Ctrl+Space"},
+     &TForm1::PauseOrContinue,
+     nullptr,
+     &TForm1::IsPaused},
+    {"Step",
+     QT_TRANSLATE_NOOP("Commands", "Один шаг"),
+     {"Ctrl+Right"},
+     &TForm1::Step,
+     &TForm1::IsPaused},
+    {"Help",
+     QT_TRANSLATE_NOOP("Commands", "Справка"),
+     {"F1"},
+     &TForm1::ShowHelp,
+     nullptr,
+     nullptr,
+     true,
+     true},
+};
+
+const Command *CommandNamed(const std::string &name)
+{
+    for (const Command &command : Commands)
+        if (name == command.Name)
+            return &command;
+    return nullptr;
+}
+
+bool IsAvailable(const Command &command, const TForm1 &form)
+{
+    return !command.Available || (form.*command.Available)();
+}
+
+bool IsChecked(const Command &command, const TForm1 &form)
+{
+    return command.Checked && (form.*command.Checked)();
+}
