@@ -155,7 +155,9 @@ for (const { name, languages, texts: t } of browsers) {
   const starts = [
     { what: 'without WebAssembly', before: () => { delete globalThis.WebAssembly; }, said: t.noWebAssembly },
     { what: 'whose WebAssembly refuses the program', said: fill(t.failed, 'Error: refused'),
-      before: () => { WebAssembly.instantiate = () => Promise.reject(new Error('refused')); } },
+      before: () => {
+        WebAssembly.instantiate = WebAssembly.instantiateStreaming = () => Promise.reject(new Error('refused'));
+      } },
   ];
   for (const { what, before: prepare, said } of starts) {
     test(`under ${name} a browser ${what} says so in ${t.lang}`, async () => {
