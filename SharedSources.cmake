@@ -2,6 +2,7 @@
 # web edition's web/CMakeLists.txt take their shared sources from here, relative to this folder.
 set(UMBRETT_SHARED_SOURCES
   gfx/Color.h gfx/Rect.h gfx/Surface.h gfx/Surface.cpp gfx/Ellipse.cpp gfx/Line.cpp
+  gfx/SharpScale.h gfx/SharpScale.cpp
   model/Constants.h model/ExternalField.h model/ExternalField.cpp
   model/Truncate.h model/Truncate.cpp model/Random.h model/Random.cpp
   model/Band.h model/Band.cpp model/Direction.h model/Ion.h model/Ion.cpp

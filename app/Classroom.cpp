@@ -2,6 +2,7 @@
 #include "app/Classroom.h"
 
 #include <algorithm>
+#include <cmath>
 
 // Marks a text for Qt's translation tools, which read the sources; the front end translates it
 // where it shows it. Defined here so that this file needs no toolkit header.
@@ -16,6 +17,37 @@ int LargestScale(int areaWidth, int areaHeight, int contentWidth, int contentHei
     if (contentWidth <= 0 || contentHeight <= 0)
         return NormalScale;
     return std::max(NormalScale, std::min(areaWidth / contentWidth, areaHeight / contentHeight));
+}
+
+double FittingScale(int areaWidth, int areaHeight, int contentWidth, int contentHeight)
+{
+    if (contentWidth <= 0 || contentHeight <= 0 || areaWidth <= 0 || areaHeight <= 0)
+        return NormalScale;
+    const double fits =
+        std::min(double(areaWidth) / contentWidth, double(areaHeight) / contentHeight);
+    const double whole = std::floor(fits);
+    if (whole >= 1 && fits < whole * 1.1)
+        return whole;
+    return fits;
+}
+
+double FullScreenScale(int areaWidth, int areaHeight, int contentWidth, int contentHeight)
+{
+    return std::max(double(NormalScale),
+                    FittingScale(areaWidth, areaHeight, contentWidth, contentHeight));
+}
+
+double ViewScale(int zoom, int areaWidth, int areaHeight, int contentWidth, int contentHeight)
+{
+    if (contentWidth > 0 && contentHeight > 0 &&
+        (areaWidth < contentWidth || areaHeight < contentHeight))
+        return FittingScale(areaWidth, areaHeight, contentWidth, contentHeight);
+    return std::min(zoom, LargestScale(areaWidth, areaHeight, contentWidth, contentHeight));
+}
+
+int Scaled(int length, double scale)
+{
+    return int(std::lround(length * scale));
 }
 
 int ZoomedIn(int scale, int largest)

@@ -10,6 +10,11 @@ template <class Size> int LargestScaleIn(const Size &area, const Size &content)
     return LargestScale(area.width(), area.height(), content.width(), content.height());
 }
 
+template <class Size> double FullScreenScaleIn(const Size &area, const Size &content)
+{
+    return FullScreenScale(area.width(), area.height(), content.width(), content.height());
+}
+
 } // namespace
 
 void TForm1::ToggleFullScreen()
@@ -17,17 +22,17 @@ void TForm1::ToggleFullScreen()
     if (FullScreen())
         LeaveFullScreen();
     else
-        ShowFullScreen(LargestScaleIn(ScreenSize(), LayoutClientSize()));
+        ShowFullScreen(FullScreenScaleIn(ScreenSize(), LayoutClientSize()));
 }
 
 void TForm1::ZoomIn()
 {
-    Zoom(ZoomedIn(Scale(), LargestScaleIn(RoomOnScreen(), LayoutClientSize())));
+    Zoom(ZoomedIn(int(Scale()), LargestScaleIn(RoomOnScreen(), LayoutClientSize())));
 }
 
 void TForm1::ZoomOut()
 {
-    Zoom(ZoomedOut(Scale()));
+    Zoom(ZoomedOut(int(Scale())));
 }
 
 void TForm1::ZoomToNormal()
@@ -38,7 +43,7 @@ void TForm1::ZoomToNormal()
 bool TForm1::CanZoomIn() const
 {
     return !FullScreen() &&
-           ZoomedIn(Scale(), LargestScaleIn(RoomOnScreen(), LayoutClientSize())) != Scale();
+           ZoomedIn(int(Scale()), LargestScaleIn(RoomOnScreen(), LayoutClientSize())) != Scale();
 }
 
 bool TForm1::CanZoomOut() const

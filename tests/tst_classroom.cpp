@@ -11,6 +11,8 @@ private slots:
     void cleanup() { Paused = false; }
     void largestScale_data();
     void largestScale();
+    void fittingScale_data();
+    void fittingScale();
     void zoomSteps_data();
     void zoomSteps();
     void pauseHoldsTheClockAndLetsSingleStepsThrough();
@@ -39,6 +41,48 @@ void ClassroomTest::largestScale()
     QFETCH(QSize, content);
     QFETCH(int, scale);
     QCOMPARE(LargestScale(area.width(), area.height(), content.width(), content.height()), scale);
+}
+
+void ClassroomTest::fittingScale_data()
+{
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<QSize>("content");
+    QTest::addColumn<double>("fits");       // the scale that fits
+    QTest::addColumn<double>("fullScreen"); // the same, never below 1
+    const QSize window(789, 537), framed(787, 512);
+    QTest::newRow("XGA projector: the width decides")
+        << QSize(1024, 768) << window << 1024 / 789. << 1024 / 789.;
+    QTest::newRow("WXGA projector: the height decides")
+        << QSize(1280, 800) << window << 800 / 537. << 800 / 537.;
+    QTest::newRow("1366 by 768") << QSize(1366, 768) << window << 768 / 537. << 768 / 537.;
+    QTest::newRow("1920 by 1080: 2.011 is 2") << QSize(1920, 1080) << window << 2. << 2.;
+    QTest::newRow("4K: 4.022 is 4") << QSize(3840, 2160) << window << 4. << 4.;
+    QTest::newRow("1920 by 1080, framed: 2.109 is 2") << QSize(1920, 1080) << framed << 2. << 2.;
+    QTest::newRow("1920 by 1200: 2.235 stays")
+        << QSize(1920, 1200) << window << 1200 / 537. << 1200 / 537.;
+    QTest::newRow("just below a tenth above 2") << QSize(219, 300) << QSize(100, 100) << 2. << 2.;
+    QTest::newRow("a tenth above 2") << QSize(220, 300) << QSize(100, 100) << 2.2 << 2.2;
+    QTest::newRow("1.05 is 1") << QSize(105, 300) << QSize(100, 100) << 1. << 1.;
+    QTest::newRow("a tablet in portrait") << QSize(768, 1024) << window << 768 / 789. << 1.;
+    QTest::newRow("a phone") << QSize(390, 844) << window << 390 / 789. << 1.;
+    QTest::newRow("no room at all") << QSize(0, -5) << window << 1. << 1.;
+    QTest::newRow("no content") << QSize(1920, 1080) << QSize(0, 0) << 1. << 1.;
+}
+
+void ClassroomTest::fittingScale()
+{
+    QFETCH(QSize, area);
+    QFETCH(QSize, content);
+    QFETCH(double, fits);
+    QFETCH(double, fullScreen);
+    QCOMPARE(FittingScale(area.width(), area.height(), content.width(), content.height()), fits);
+    QCOMPARE(FullScreenScale(area.width(), area.height(), content.width(), content.height()),
+             fullScreen);
+    // The content at that scale lies within the area.
+    if (area.width() > 0 && content.width() > 0) {
+        QVERIFY(Scaled(content.width(), fits) <= area.width());
+        QVERIFY(Scaled(content.height(), fits) <= area.height());
+    }
 }
 
 void ClassroomTest::zoomSteps_data()

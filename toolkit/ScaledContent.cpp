@@ -1,6 +1,7 @@
 // ScaledContent: real widgets at scaled places and fonts, so text stays sharp and clicks hit.
 #include "toolkit/ScaledContent.h"
 
+#include "app/Classroom.h"
 #include "toolkit/TImage.h"
 
 #include <QLabel>
@@ -11,13 +12,18 @@
 
 namespace {
 
-QFont Scaled(QFont font, int scale)
+QFont ScaledFont(QFont font, double scale)
 {
     if (font.pixelSize() > 0)
-        font.setPixelSize(font.pixelSize() * scale);
+        font.setPixelSize(Scaled(font.pixelSize(), scale));
     else
         font.setPointSizeF(font.pointSizeF() * scale);
     return font;
+}
+
+QPoint ScaledPoint(const QPoint &at, double scale)
+{
+    return {Scaled(at.x(), scale), Scaled(at.y(), scale)};
 }
 
 } // namespace
@@ -35,22 +41,24 @@ ScaledContent::ScaledContent(QMainWindow *window) : window_(window)
             lettered_.append({widget, widget->font()});
 }
 
-void ScaledContent::Apply(int scale) const
+void ScaledContent::Apply(double scale) const
 {
     for (const Lettered &part : lettered_)
         if (part.widget)
-            part.widget->setFont(Scaled(part.font, scale));
+            part.widget->setFont(ScaledFont(part.font, scale));
     for (const Placed &part : placed_) {
         if (!part.widget)
             continue;
         if (auto *image = dynamic_cast<TImage *>(part.widget.data()))
             image->SetScale(scale);
         if (auto *label = qobject_cast<QLabel *>(part.widget)) {
-            label->move(part.geometry.topLeft() * scale);
+            label->move(ScaledPoint(part.geometry.topLeft(), scale));
             label->adjustSize(); // a label takes the size of its text
         } else {
-            part.widget->setGeometry(
-                QRect(part.geometry.topLeft() * scale, part.geometry.size() * scale));
+            // Each edge to the nearest pixel, so that neighbours stay neighbours.
+            part.widget->setGeometry(QRect(
+                ScaledPoint(part.geometry.topLeft(), scale),
+                ScaledPoint(part.geometry.bottomRight() + QPoint(1, 1), scale) - QPoint(1, 1)));
         }
     }
     // The menu bar's height follows its font at once, not at the next turn of the message loop.

@@ -1,4 +1,4 @@
-// A main window's content at a whole-number scale: components, fonts, images, menu bar and menus.
+// A main window's content at a scale: components, fonts, images, menu bar and menus.
 #pragma once
 
 #include <QFont>
@@ -15,9 +15,9 @@ public:
     // Takes the layout as the window shows it now, at scale 1.
     explicit ScaledContent(QMainWindow *window);
 
-    // Components at scale times their layout places, text at scale times its pixel size, and
-    // every image's pixels as scale-by-scale blocks. Scale 1 gives the layout back.
-    void Apply(int scale) const;
+    // Components at scale times their layout places, text at scale times its pixel size (each to
+    // the nearest whole pixel), and every image at that scale. Scale 1 gives the layout back.
+    void Apply(double scale) const;
 
 private:
     struct Placed

@@ -1,7 +1,8 @@
 // TForm: once the window manager has framed the window, the frame gets the layout's outer size;
-// zoom and full screen scale the content by whole numbers.
+// zoom scales the content by whole numbers, full screen by the scale that fits.
 #include "toolkit/TForm.h"
 
+#include "app/Classroom.h"
 #include "toolkit/ScaledContent.h"
 
 #include <QEvent>
@@ -43,7 +44,7 @@ void TForm::FitFrame()
     fitted_ = true; // once: later changes of size are the user's
     layoutClient_ = QSize(bounds_.width() - frame.left() - frame.right(),
                           bounds_.height() - frame.top() - frame.bottom());
-    resize(layoutClient_ * scale_);
+    resize(layoutClient_ * int(scale_)); // a window, so a whole scale
     move(bounds_.topLeft());
 }
 
@@ -58,7 +59,7 @@ QSize TForm::ScreenSize() const
     return screen()->geometry().size();
 }
 
-void TForm::SetScale(int scale)
+void TForm::SetScale(double scale)
 {
     if (scale == scale_)
         return;
@@ -90,12 +91,12 @@ void TForm::Zoom(int scale)
         move(frame.topLeft());
 }
 
-void TForm::ShowFullScreen(int scale)
+void TForm::ShowFullScreen(double scale)
 {
     if (fullScreen_)
         return;
     fullScreen_ = true;
-    windowedScale_ = scale_;
+    windowedScale_ = int(scale_); // a window's scale is whole
     windowedMaximised_ = isMaximized();
     windowedGeometry_ = saveGeometry();
     SetScale(scale);
@@ -120,7 +121,8 @@ void TForm::CentreContent()
 {
     // The menu bar and the central widget lie inside the contents margins: the margins centre
     // the whole content, and the window's face colour shows around it.
-    const QSize content = layoutClient_ * scale_;
+    const QSize content(Scaled(layoutClient_.width(), scale_),
+                        Scaled(layoutClient_.height(), scale_));
     const int spareWidth = std::max(0, width() - content.width());
     const int spareHeight = std::max(0, height() - content.height());
     setContentsMargins(spareWidth / 2, spareHeight / 2, spareWidth - spareWidth / 2,

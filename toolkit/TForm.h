@@ -1,5 +1,5 @@
 // The base of the program's windows: a main window placed and sized by its outer frame, whose
-// content can be shown at a whole-number scale, in a window or full screen.
+// content can be shown at a whole-number scale in a window and at any scale full screen.
 #pragma once
 
 #include <QByteArray>
@@ -24,14 +24,14 @@ public:
     QSize RoomOnScreen() const;
     QSize ScreenSize() const; // the whole screen, which full screen covers
 
-    int Scale() const { return scale_; }
+    double Scale() const { return scale_; }
     // Outside full screen: the content at another scale and the window resized to it, moved back
     // onto the screen where it grows past the edge. Ignored in full screen.
     void Zoom(int scale);
 
     // Full screen with the content at that scale, centred on the face colour. Leaving restores
     // the window as it was: position, size, state and scale.
-    void ShowFullScreen(int scale);
+    void ShowFullScreen(double scale);
     void LeaveFullScreen();
     bool FullScreen() const { return fullScreen_; }
 
@@ -42,13 +42,13 @@ protected:
 
 private:
     void FitFrame();
-    void SetScale(int scale);
+    void SetScale(double scale);
     void CentreContent();
 
     QRect bounds_;
     QSize layoutClient_;
     bool fitted_ = false;
-    int scale_ = 1;
+    double scale_ = 1;
     std::unique_ptr<ScaledContent> content_; // the layout at scale 1, taken at the first zoom
     bool fullScreen_ = false;
     // What leaving full screen returns to.

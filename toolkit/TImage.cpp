@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -41,24 +42,70 @@ TImage::~TImage() = default;
 Surface &TImage::Canvas()
 {
     if (!canvas_) {
-        canvas_ = std::make_unique<Surface>(width() / scale_, height() / scale_);
+        canvas_ = std::make_unique<Surface>(int(std::lround(width() / scale_)),
+                                            int(std::lround(height() / scale_)));
         // The surface's pixels never move: one image over them serves every paint event.
         shown_ = QImage(reinterpret_cast<const uchar *>(canvas_->Bits()), canvas_->Width(),
                         canvas_->Height(), canvas_->Width() * 4, QImage::Format_RGB32);
         canvas_->OnChange([this](const Rect &r) {
-            Changed(
-                QRect(r.Left * scale_, r.Top * scale_, r.Width() * scale_, r.Height() * scale_));
+            if (!Whole()) {
+                const QRect shown = Sharpen(r);
+                if (!shown.isEmpty())
+                    Changed(shown);
+            } else
+                Changed(QRect(int(r.Left * scale_), int(r.Top * scale_), int(r.Width() * scale_),
+                              int(r.Height() * scale_)));
         });
         setAttribute(Qt::WA_OpaquePaintEvent); // the surface covers the widget from now on
+        Reshape();
         update();
     }
     return *canvas_;
 }
 
-void TImage::SetScale(int scale)
+void TImage::SetScale(double scale)
 {
     scale_ = scale;
+    Reshape();
     update();
+}
+
+void TImage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Reshape();
+}
+
+void TImage::Reshape()
+{
+    if (!canvas_ || Whole() || width() <= 0 || height() <= 0) {
+        sharpened_ = QImage();
+        return;
+    }
+    // The picture is worked out for the device's pixels: whole ones per widget pixel, as the
+    // scale factor is rounded.
+    const int device = std::max(1, int(std::lround(devicePixelRatioF())));
+    const QSize shown = size() * device;
+    if (!sharpened_.isNull() && sharpened_.size() == shown && sharp_.Width() == canvas_->Width() &&
+        sharp_.Height() == canvas_->Height())
+        return;
+    sharp_ = SharpScale(canvas_->Width(), canvas_->Height(), shown.width(), shown.height());
+    sharpened_ = QImage(shown, QImage::Format_RGB32);
+    sharpened_.setDevicePixelRatio(device);
+    sharp_.Paint(canvas_->Bits(), reinterpret_cast<std::uint32_t *>(sharpened_.bits()),
+                 {0, 0, shown.width(), shown.height()});
+}
+
+QRect TImage::Sharpen(const Rect &area)
+{
+    if (sharpened_.isNull())
+        return {};
+    const Rect shown = sharp_.Shown(area);
+    sharp_.Paint(canvas_->Bits(), reinterpret_cast<std::uint32_t *>(sharpened_.bits()), shown);
+    // In widget pixels, all that the device's pixels reach into.
+    const int device = int(sharpened_.devicePixelRatio());
+    return QRect(QPoint(shown.Left / device, shown.Top / device),
+                 QPoint((shown.Right - 1) / device, (shown.Bottom - 1) / device));
 }
 
 void TImage::Changed(const QRect &area)
@@ -105,6 +152,14 @@ void TImage::paintEvent(QPaintEvent *event)
         HandOver(); // this repaint came by another way (an expose): the rest go to the next
     QPainter painter(this);
     const QRegion &region = event->region();
+    if (!sharpened_.isNull()) {
+        const int device = int(sharpened_.devicePixelRatio());
+        for (const QRect &area : region)
+            painter.drawImage(area, sharpened_,
+                              QRect(area.topLeft() * device, area.size() * device));
+        handed_.Clear();
+        return;
+    }
     if (scale_ != 1) {
         PaintScaled(painter, region);
         handed_.Clear();
@@ -136,13 +191,13 @@ void TImage::paintEvent(QPaintEvent *event)
 
 void TImage::PaintScaled(QPainter &painter, const QRegion &region) const
 {
+    const int scale = int(scale_);
     for (const QRect &area : region) {
         // The surface pixels under the area, each drawn as a whole block; no smoothing is on.
-        const QRect shown = QRect(QPoint(area.left() / scale_, area.top() / scale_),
-                                  QPoint(area.right() / scale_, area.bottom() / scale_)) &
+        const QRect shown = QRect(QPoint(area.left() / scale, area.top() / scale),
+                                  QPoint(area.right() / scale, area.bottom() / scale)) &
                             shown_.rect();
         if (!shown.isEmpty())
-            painter.drawImage(QRect(shown.topLeft() * scale_, shown.size() * scale_), shown_,
-                              shown);
+            painter.drawImage(QRect(shown.topLeft() * scale, shown.size() * scale), shown_, shown);
     }
 }

@@ -1,6 +1,7 @@
 // A widget that shows a drawing surface and repaints just what the surface reports changed.
 #pragma once
 
+#include "gfx/SharpScale.h"
 #include "gfx/Surface.h"
 #include "toolkit/DirtyRects.h"
 
@@ -27,22 +28,29 @@ public:
     void SetWidth(int width) { resize(width, height()); }
     void SetHeight(int height) { resize(width(), height); }
 
-    // Each surface pixel shows as a scale-by-scale block; the widget's size, scale times the
-    // surface's, is the caller's to set.
-    void SetScale(int scale);
-    int Scale() const { return scale_; }
+    // At a whole scale each surface pixel shows as a scale-by-scale block; at any other the
+    // surface is sharply scaled to the widget's size (SharpScale). The widget's size, about scale
+    // times the surface's, is the caller's to set.
+    void SetScale(double scale);
+    double Scale() const { return scale_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Changed(const QRect &area);
     void HandOver(); // the pending rectangles to Qt
     void PaintScaled(QPainter &painter, const QRegion &region) const;
+    bool Whole() const { return scale_ == int(scale_); }
+    void Reshape();                  // the sharply scaled picture for the present size and scale
+    QRect Sharpen(const Rect &area); // brings that part of it up to date: where it is shown
 
     std::unique_ptr<Surface> canvas_;
-    int scale_ = 1;
+    double scale_ = 1;
+    SharpScale sharp_; // at a scale that is not whole, and the picture it gives
+    QImage sharpened_;
     QImage shown_;       // the surface's pixels, not a copy
     DirtyRects pending_; // changed, not yet handed to Qt
     DirtyRects handed_;  // handed over for the next repaint, and their region
