@@ -7,6 +7,12 @@ source=$(cd "$1" && pwd)
 build=$2
 output=$3
 mkdir -p "$build" "$output"
+# As Debian's tools do: the package's time stamps are those of its latest changelog entry, so that
+# any two builds of one commit give the same .deb.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source/packaging/changelog" -STimestamp)
+fi
+export SOURCE_DATE_EPOCH
 
 flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
 # CMake reads the compiler flags from the environment when a tree is first configured.

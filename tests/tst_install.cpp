@@ -259,6 +259,13 @@ void InstallTest::manualPagesInEveryLanguageSayTheSame()
     // `man umbrett` under a Russian, Ukrainian or Spanish locale finds the page in man/LANG.
     const QStringList english = GunzippedLines(Installed("share/man/man1/umbrett.1.gz"));
     QVERIFY(!english.isEmpty());
+    const QString title = english.filter(QRegularExpression("^\\.TH ")).value(0);
+    QVERIFY2(title.startsWith(".TH UMBRETT 1 ") && title.endsWith("\"User Commands\""),
+             qPrintable(title));
+    // NAME, SYNOPSIS, DESCRIPTION, OPTIONS, KEYS, FILES, BUGS, AUTHOR, SEE ALSO
+    const QStringList sections = english.filter(QRegularExpression("^\\.SH "));
+    QCOMPARE(sections.size(), 9);
+    QCOMPARE(sections.last(), QString(".SH SEE ALSO"));
     const auto outline = [](const QStringList &page) {
         QStringList shape; // the count of entries under each section
         for (const QString &line : page)
@@ -275,7 +282,8 @@ void InstallTest::manualPagesInEveryLanguageSayTheSame()
         QCOMPARE(outline(page), outline(english));
         const QString text = page.join('\n');
         for (const QString said : {"Umbrett.hlp", "Umbrett.uk.hlp", "/usr/share/umbrett", "F1",
-                                   "F11", "Ctrl+0", "Tab", "Qt"})
+                                   "F11", "Ctrl+0", "Tab", "Qt", "/usr/share/umbrett/umbrett.html",
+                                   "umbrett@example.org", "/usr/share/doc/umbrett/copyright"})
             QVERIFY2(text.contains(said), qPrintable(language + ": " + said));
     }
 }

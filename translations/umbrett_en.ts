@@ -96,6 +96,14 @@
         <source>Закрыть справку (Esc)</source>
         <translation>Close help (Esc)</translation>
     </message>
+    <message>
+        <source>Лицензии библиотек, шрифтов и среды выполнения, которые входят в эту страницу</source>
+        <translation>Licenses of the libraries, fonts and runtime that this page contains</translation>
+    </message>
+    <message>
+        <source>Лицензии</source>
+        <translation>Licenses</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

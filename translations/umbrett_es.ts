@@ -96,6 +96,14 @@
         <source>Закрыть справку (Esc)</source>
         <translation>Cerrar la ayuda (Esc)</translation>
     </message>
+    <message>
+        <source>Лицензии библиотек, шрифтов и среды выполнения, которые входят в эту страницу</source>
+        <translation>Licencias de las bibliotecas, las fuentes y el entorno de ejecución que contiene esta página</translation>
+    </message>
+    <message>
+        <source>Лицензии</source>
+        <translation>Licencias</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

@@ -96,6 +96,14 @@
         <source>Закрыть справку (Esc)</source>
         <translation>Закрити довідку (Esc)</translation>
     </message>
+    <message>
+        <source>Лицензии библиотек, шрифтов и среды выполнения, которые входят в эту страницу</source>
+        <translation>Ліцензії бібліотек, шрифтів і середовища виконання, що входять до цієї сторінки</translation>
+    </message>
+    <message>
+        <source>Лицензии</source>
+        <translation>Ліцензії</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

@@ -65,6 +65,8 @@ const UmbrettHelp = (() => {
       event.preventDefault();
       if (link.dataset.topic) {
         Module.ccall('umbrett_help_link', null, ['string'], [link.dataset.topic]);
+      } else if (link.dataset.notices !== undefined) {
+        showNotices();
       }
     });
     panel.append(header, body);
@@ -112,6 +114,29 @@ const UmbrettHelp = (() => {
     body.classList.remove('message');
     body.innerHTML = markdown.renderer.render(tokens, markdown.options, env); // escaped throughout
     panel.dataset.topic = id;
+    if (id === 'About') body.append(noticesLink());
+  }
+
+  // The page holds works of others; their licences ask that their notices go with it.
+  function noticesLink() {
+    const paragraph = document.createElement('p');
+    const link = document.createElement('a');
+    link.href = '#';
+    link.dataset.notices = '';
+    link.textContent = UmbrettTexts.text('licences');
+    paragraph.append(link);
+    return paragraph;
+  }
+
+  function showNotices() {
+    topics = new Set();
+    present(UmbrettTexts.text('licencesTitle'));
+    const text = document.createElement('pre');
+    text.className = 'notices';
+    text.textContent = document.getElementById('umbrett-notices').content.textContent;
+    body.classList.remove('message');
+    body.replaceChildren(text);
+    delete panel.dataset.topic;
   }
 
   // A message of the program, as text: a file name is never markup.

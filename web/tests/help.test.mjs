@@ -104,6 +104,32 @@ test('the menu items switch between the topics "About" and "F1" of the same file
   await page.close();
 });
 
+// The works the page holds ask that their notices go with it: the topic "About" leads to them.
+test('"About" shows a link to the licences of what the page holds, and the link their notices', async () => {
+  const { page, requests } = await open(browser);
+  await waitForTicks(page, 1);
+  await chooseFromMenu(page, 'N2');
+  assert.equal(await page.$('#umbrett-help a[data-notices]'), null, 'the link is under "F1" too');
+  await chooseFromMenu(page, 'N3');
+  const link = await page.$('#umbrett-help a[data-notices]');
+  assert.ok(link, 'no link to the licences under "About"');
+  assert.equal(await link.evaluate((a) => a.textContent),
+    'Лицензии библиотек, шрифтов и среды выполнения, которые входят в эту страницу');
+  assert.ok(await link.isIntersectingViewport() || await link.evaluate((a) => a.offsetHeight > 0));
+  await link.click();
+  const help = await shown(page);
+  assert.equal(help.title, 'Лицензии');
+  assert.equal(help.topic, null);
+  for (const notice of ['Copyright: 2014 Vitaly Puzrin, Alex Kocharin', 'Copyright: Felix Böhm',
+    'Liberation Serif', 'The Emscripten Authors', 'Rich Felker', 'LLVM Exceptions',
+    'GNU GENERAL PUBLIC LICENSE']) {
+    assert.ok(help.text.includes(notice), `the notices lack ${notice}`);
+  }
+  assert.deepEqual(help.links, []);
+  assert.deepEqual(foreignRequests(requests), []);
+  await page.close();
+});
+
 const hostile = `@topic F1
 # Опасный раздел
 [О программе](#About) and [nowhere](#Nowhere).

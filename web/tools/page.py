@@ -7,7 +7,10 @@ deflate, which the browser's DecompressionStream unpacks (start.js).
 page.py OUTPUT --ui TForm1.ui --shell shell.html --style style.css --translations umbrett_en.ts...
         --font Serif.ttf --icon umbrett.svg --help Umbrett.hlp Umbrett.en.hlp...
         --markdown-it markdown-it.js --texts-js texts.js --window-js window.js --help-js help.js
-        --start-js start.js --program umbrett.js --wasm umbrett.wasm
+        --start-js start.js --program umbrett.js --wasm umbrett.wasm --notices copyright GPL-2...
+
+Beside OUTPUT it writes OUTPUT.inputs.json, every input by its option, so that a test can tell
+which works the page bundles.
 """
 import argparse
 import base64
@@ -95,6 +98,8 @@ def main():
         parser.add_argument("--" + option.replace("_", "-"), required=True)
     parser.add_argument("--translations", nargs="+", required=True)
     parser.add_argument("--help", nargs="+", required=True)  # the Russian help first
+    # The Debian copyright file, then the full texts of the licences it finds in common-licenses.
+    parser.add_argument("--notices", nargs="+", required=True)
     args = parser.parse_args()
 
     layout = ui.read(args.ui)
@@ -153,11 +158,17 @@ def main():
         "@PROGRAM_JS@": script(read(args.program), args.program),
         "@WASM@": packed(read(args.wasm, "rb")),
     }
+    # The licences of what the page bundles travel with it, shown from the help's "About" topic.
+    notices = "\n\n".join(read(path).rstrip("\n") for path in args.notices) + "\n"
+    pieces["@NOTICES@"] = html.escape(notices, quote=False)
     page = read(args.shell)
     # One pass, so that no piece is searched for the place-holders of another.
     page = re.sub("|".join(map(re.escape, pieces)), lambda m: pieces[m.group(0)], page)
     with open(args.output, "w", encoding="utf-8") as out:
         out.write(page)
+    inputs = {name: value for name, value in vars(args).items() if name != "output"}
+    with open(args.output + ".inputs.json", "w", encoding="utf-8") as out:
+        json.dump(inputs, out, indent=1, sort_keys=True)
 
 
 if __name__ == "__main__":
