@@ -25,8 +25,25 @@ const UmbrettHelp = (() => {
 
   // A link stays a link only when it names a topic of the file; any other is shown as its text.
   const kept = [];
+  let rendererSource = null; // markdown-it's script, unpacked, until it has run
+  function runRenderer() {
+    if (rendererSource === null) return;
+    const script = document.createElement('script');
+    script.textContent = rendererSource;
+    rendererSource = null;
+    document.head.append(script); // runs at once, as an inline script
+  }
+  // Compiling it costs milliseconds that the first frame need not wait for: once the page is idle,
+  // or at the first topic, whichever comes first.
+  function holdRenderer(source) {
+    rendererSource = source;
+    if (window.requestIdleCallback) requestIdleCallback(runRenderer, { timeout: 1000 });
+    else setTimeout(runRenderer, 500);
+  }
+
   function renderer() {
     if (markdown) return markdown;
+    runRenderer();
     markdown = window.markdownit({ html: false, linkify: true });
     markdown.renderer.rules.link_open = (tokens, i) => {
       const topic = topicOf(tokens[i].attrGet('href') || '');
@@ -133,7 +150,7 @@ const UmbrettHelp = (() => {
     present(UmbrettTexts.text('licencesTitle'));
     const text = document.createElement('pre');
     text.className = 'notices';
-    text.textContent = document.getElementById('umbrett-notices').content.textContent;
+    text.textContent = notices;
     body.classList.remove('message');
     body.replaceChildren(text);
     delete panel.dataset.topic;
@@ -158,6 +175,8 @@ const UmbrettHelp = (() => {
   // jump; null for a name it lacks.
   const file = (name) => (files.has(name) ? files.get(name) : null);
   const hold = (name, bytes) => files.set(name, bytes);
+  let notices = ''; // the licences of what the page holds, unpacked with the help files
+  const holdNotices = (text) => { notices = text; };
 
-  return { showTopic, showMessage, close: hide, file, hold, place };
+  return { showTopic, showMessage, close: hide, file, hold, holdRenderer, holdNotices, place };
 })();

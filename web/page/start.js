@@ -5,10 +5,17 @@
 const UmbrettData = (() => {
   // The bytes of an element that page.py wrote as base64 of raw deflate, as they come.
   function stream(element) {
-    const text = atob(element.textContent.trim());
+    return new Blob([bytes(element.textContent.trim())]).stream()
+      .pipeThrough(new DecompressionStream('deflate-raw'));
+  }
+  // The browser's own decoder where it has one: a loop over the characters of atob's string costs
+  // milliseconds before the first frame.
+  function bytes(base64) {
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(base64);
+    const text = atob(base64);
     const packed = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i) packed[i] = text.charCodeAt(i);
-    return new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
+    return packed;
   }
   const unpack = async (element) => new Uint8Array(await new Response(stream(element)).arrayBuffer());
   const decoder = new TextDecoder();
@@ -16,18 +23,22 @@ const UmbrettData = (() => {
   document.fonts.load('16px "Umbrett Serif"');
   const byId = (id) => unpack(document.getElementById(id));
 
-  // Everything but the program itself, before its main runs: its texts, the Markdown renderer and
-  // the help files, which the program asks for at once when asked for them.
+  // Everything but the program itself, before its main runs: its texts, the Markdown renderer, the
+  // help files, which the program asks for at once when asked for them, and the notices. The renderer is run
+  // after the first frame (help.js).
   const ready = Promise.all([
-    byId('umbrett-catalogues').then((bytes) => UmbrettTexts.add(JSON.parse(decoder.decode(bytes)))),
-    byId('umbrett-markdown-it').then((bytes) => {
-      const renderer = document.createElement('script');
-      renderer.textContent = decoder.decode(bytes);
-      document.head.append(renderer); // runs at once, as an inline script
-    }),
+    byId('umbrett-catalogues').then((data) => UmbrettTexts.add(JSON.parse(decoder.decode(data)))),
+    byId('umbrett-markdown-it').then((data) => UmbrettHelp.holdRenderer(decoder.decode(data))),
+    byId('umbrett-notices').then((data) => UmbrettHelp.holdNotices(decoder.decode(data))),
     ...[...document.querySelectorAll('script.umbrett-help-file')].map(
-      (element) => unpack(element).then((bytes) => UmbrettHelp.hold(element.dataset.name, bytes))),
+      (element) => unpack(element).then((data) => UmbrettHelp.hold(element.dataset.name, data))),
   ]);
+  // The program's script, unpacked, runs as an inline script would.
+  byId('umbrett-program').then((data) => {
+    const program = document.createElement('script');
+    program.textContent = decoder.decode(data);
+    document.body.append(program);
+  }, (error) => UmbrettPage.report(UmbrettTexts.text('failed', String(error))));
   // The WebAssembly is compiled as it is unpacked, from the start.
   const wasm = new Response(stream(document.getElementById('umbrett-wasm')),
                             { headers: { 'Content-Type': 'application/wasm' } });
@@ -41,7 +52,7 @@ var Module = {
   },
   print: () => {},
   printErr: (text) => console.warn(text),
-  // The program's WebAssembly is inside the page, compressed: compiled once unpacked.
+  // The program's WebAssembly is inside the page, compressed: compiled as it is unpacked.
   instantiateWasm: (imports, receive) => {
     UmbrettData.program(imports)
       .then((result) => receive(result.instance, result.module))

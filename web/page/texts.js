@@ -19,9 +19,9 @@ const UmbrettTexts = (() => {
     licencesTitle: QT_TRANSLATE_NOOP('HelpPanel', 'Лицензии'),
   };
 
-  // language -> context -> Russian source -> translation; Russian itself has none. The page's own
-  // texts are at hand at once, for a message before the program runs; the program's come with it
-  // (add), unpacked from the page.
+  // language -> context -> Russian source -> translation; Russian itself has none. The messages
+  // before the program runs are at hand at once; all other texts come with the program (add),
+  // unpacked from the page.
   const catalogues = JSON.parse(document.getElementById('umbrett-page-texts').textContent);
   const has = (object, key) => Object.prototype.hasOwnProperty.call(object, key);
 

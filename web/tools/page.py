@@ -123,17 +123,14 @@ def main():
     style = read(args.style).replace(
         "@SERIF_FONT@", base64.b64encode(font(args.font, texts)).decode("ascii")
     )
-    # The page's own texts at once, for its messages before the program runs; every language that
-    # has a catalogue is named, so that the page can choose it before the rest is unpacked.
-    own = {"Page", "HelpPanel"}
-    page_texts = {
-        language: {context: texts_ for context, texts_ in catalogue_.items() if context in own}
-        for language, catalogue_ in catalogues.items()
-    }
-    program_texts = {
-        language: {context: texts_ for context, texts_ in catalogue_.items() if context not in own}
-        for language, catalogue_ in catalogues.items()
-    }
+    # The messages before the program runs are at hand at once, in every language that has a
+    # catalogue, so that the page can choose its language before the rest is unpacked.
+    at_once = [own_text(texts_js, name) for name in ("noWebAssembly", "failed")]
+    page_texts = {language: {} for language in catalogues}
+    for language, translated in catalogues.items():
+        for context, source in at_once:
+            if source in translated.get(context, {}):
+                page_texts[language].setdefault(context, {})[source] = translated[context][source]
     pieces = {
         "@TITLE@": html.escape(layout.title),
         # The program's icon, inside as all else: a browser would ask a server for /favicon.ico.
@@ -147,7 +144,7 @@ def main():
             "<", "\\u003c"
         ),
         "@CATALOGUES@": packed(
-            json.dumps(program_texts, ensure_ascii=False, sort_keys=True).encode("utf-8")
+            json.dumps(catalogues, ensure_ascii=False, sort_keys=True).encode("utf-8")
         ),
         "@HELP_FILES@": help_files,
         "@MARKDOWN_IT@": packed(script(read(args.markdown_it), args.markdown_it).encode("utf-8")),
@@ -155,12 +152,13 @@ def main():
         "@WINDOW_JS@": script(read(args.window_js), args.window_js),
         "@HELP_JS@": script(read(args.help_js), args.help_js),
         "@START_JS@": script(read(args.start_js), args.start_js),
-        "@PROGRAM_JS@": script(read(args.program), args.program),
+        # Run by start.js once unpacked, as markdown-it is: inline scripts that the page inserts.
+        "@PROGRAM_JS@": packed(script(read(args.program), args.program).encode("utf-8")),
         "@WASM@": packed(read(args.wasm, "rb")),
     }
     # The licences of what the page bundles travel with it, shown from the help's "About" topic.
     notices = "\n\n".join(read(path).rstrip("\n") for path in args.notices) + "\n"
-    pieces["@NOTICES@"] = html.escape(notices, quote=False)
+    pieces["@NOTICES@"] = packed(notices.encode("utf-8"))
     page = read(args.shell)
     # One pass, so that no piece is searched for the place-holders of another.
     page = re.sub("|".join(map(re.escape, pieces)), lambda m: pieces[m.group(0)], page)
