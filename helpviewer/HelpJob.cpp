@@ -2,7 +2,9 @@
 #include "helpviewer/HelpJob.h"
 
 #include "helpviewer/HelpFile.h"
+#include "helpviewer/HelpLookup.h"
 
+#include <QDir>
 #include <QMetaObject>
 #include <QObject>
 #include <QThread>
@@ -24,6 +26,41 @@ struct HelpJob::State
 
 namespace {
 
+// The one thread in the file system, if any, and the job that waits for it to come out.
+std::mutex ReaderLock;
+bool ReaderBusy = false;
+std::chrono::steady_clock::time_point ReaderSince; // when it went in
+QString ReaderPath;                                // what it calls on, for the message
+std::function<void()> NextReader;                  // started once it is out
+
+void ReadingAt(const QString &path)
+{
+    std::lock_guard<std::mutex> hold(ReaderLock);
+    ReaderPath = path;
+}
+
+// Called by the reader once it is out of the file system: the job that waited goes in.
+void ReaderDone()
+{
+    std::function<void()> next;
+    {
+        std::lock_guard<std::mutex> hold(ReaderLock);
+        next = std::move(NextReader);
+        NextReader = nullptr;
+        ReaderBusy = bool(next);
+        ReaderSince = std::chrono::steady_clock::now();
+    }
+    if (next)
+        std::thread(std::move(next)).detach();
+}
+
+HelpFileBytes Failure(HelpFileFault fault)
+{
+    HelpFileBytes file;
+    file.Fault = fault;
+    return file;
+}
+
 bool IsTopicLink(const std::vector<HelpTopic> &topics, const QString &href)
 {
     return href.startsWith(QLatin1Char('#')) &&
@@ -31,18 +68,18 @@ bool IsTopicLink(const std::vector<HelpTopic> &topics, const QString &href)
 }
 
 // The topic's Markdown, or why it is not shown.
-const HelpTopic *Checked(const HelpRequest &request, const std::vector<HelpTopic> &topics,
-                         QString &message)
+const HelpTopic *Checked(const HelpRequest &request, const QString &path,
+                         const std::vector<HelpTopic> &topics, QString &message)
 {
     const HelpTopic *topic = FindTopic(topics, request.Topic.toStdString());
     if (!topic) {
-        message = TopicMissing(request.Path, request.Topic);
+        message = TopicMissing(path, request.Topic);
         return nullptr;
     }
     const TopicCheck check = CheckTopicInFile(*topic);
     if (check.Fault == TopicFault::None)
         return topic;
-    message = TopicBreaksLimit(request.Path, request.Topic, check);
+    message = TopicBreaksLimit(path, request.Topic, check);
     return nullptr;
 }
 
@@ -52,12 +89,30 @@ void Prepare(const std::shared_ptr<HelpJob::State> &state, const HelpRequest &re
 {
     auto result = std::make_shared<HelpPrepared>();
     result->Topics = request.Topics;
+    result->Path = request.Path;
     HelpFileBytes file;
     if (!result->Topics) {
-        file = ReadHelpFile(request.Path, state->Cancelled);
-        if (file.Fault == HelpFileFault::None)
-            result->Topics =
-                std::make_shared<const std::vector<HelpTopic>>(SplitHelpText(file.Bytes));
+        if (state->Cancelled) { // while it waited for the reader before it
+            ReaderDone();
+            return;
+        }
+        for (const QString &name : request.Names) {
+            if (!result->Path.isEmpty())
+                break;
+            ReadingAt(QDir(request.Folders.value(0)).filePath(name));
+            result->Path = FindHelpFile(name, request.Folders);
+        }
+        if (result->Path.isEmpty()) {
+            result->Message =
+                HelpFileNotFound(request.Names.value(request.Names.size() - 1), request.Folders);
+        } else {
+            ReadingAt(result->Path);
+            file = ReadHelpFile(result->Path, state->Cancelled);
+            if (file.Fault == HelpFileFault::None)
+                result->Topics =
+                    std::make_shared<const std::vector<HelpTopic>>(SplitHelpText(file.Bytes));
+        }
+        ReaderDone();
     }
     {
         std::lock_guard<std::mutex> hold(state->Lock);
@@ -66,9 +121,9 @@ void Prepare(const std::shared_ptr<HelpJob::State> &state, const HelpRequest &re
         state->Building = true;
     }
     if (file.Fault != HelpFileFault::None)
-        result->Message = HelpFileMessage(request.Path, file);
+        result->Message = HelpFileMessage(result->Path, file);
     const HelpTopic *topic =
-        result->Topics ? Checked(request, *result->Topics, result->Message) : nullptr;
+        result->Topics ? Checked(request, result->Path, *result->Topics, result->Message) : nullptr;
     if (topic) {
         const HelpTopics topics = result->Topics;
         result->Document =
@@ -104,10 +159,42 @@ std::shared_ptr<HelpJob> HelpJob::Start(HelpRequest request, QObject *receiver,
 {
     auto state = std::make_shared<State>();
     QThread *receiverThread = receiver->thread();
-    std::thread([state, request = std::move(request), receiver, receiverThread,
-                 done = std::move(done)] {
+    const bool reads = !request.Topics;
+    const QString firstCall = request.Path.isEmpty()
+                                  ? QDir(request.Folders.value(0)).filePath(request.Names.value(0))
+                                  : request.Path;
+    std::function<void()> work = [state, request = std::move(request), receiver, receiverThread,
+                                  done] {
         Prepare(state, request, receiver, receiverThread, done);
-    }).detach();
+    };
+    if (!reads) {
+        std::thread(std::move(work)).detach();
+        return std::shared_ptr<HelpJob>(new HelpJob(state));
+    }
+    std::unique_lock<std::mutex> hold(ReaderLock);
+    if (!ReaderBusy) {
+        ReaderBusy = true;
+        ReaderSince = std::chrono::steady_clock::now();
+        ReaderPath = firstCall;
+        hold.unlock();
+        std::thread(std::move(work)).detach();
+    } else if (std::chrono::steady_clock::now() - ReaderSince <
+               std::chrono::milliseconds(HelpDeadline)) {
+        NextReader = std::move(work); // one that waited before is cancelled by now
+    } else {
+        // It hangs: this job says so without a thread of its own, and the file stays untouched.
+        HelpPrepared stuck;
+        stuck.Message = HelpFileMessage(ReaderPath, Failure(HelpFileFault::Unreadable));
+        hold.unlock();
+        state->Built = true;
+        QMetaObject::invokeMethod(
+            receiver,
+            [stuck = std::make_shared<HelpPrepared>(std::move(stuck)), done, state] {
+                if (!state->Cancelled)
+                    done(std::move(*stuck));
+            },
+            Qt::QueuedConnection);
+    }
     return std::shared_ptr<HelpJob>(new HelpJob(state));
 }
 

@@ -5,6 +5,7 @@
 #include "helpviewer/HelpDocument.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -14,10 +15,16 @@ class QObject;
 
 using HelpTopics = std::shared_ptr<const std::vector<HelpTopic>>;
 
+// [ms] for a topic to be read, built and shown; a reader still in the file system after it is
+// taken to hang.
+constexpr int HelpDeadline = 2000;
+
 struct HelpRequest
 {
-    QString Path;  // the help file
-    QString Topic; // the identifier asked for
+    QString Path;        // the help file; empty: the first of Names found in Folders
+    QString Topic;       // the identifier asked for
+    QStringList Names;   // bare file names, the first one looked for first in each folder
+    QStringList Folders; // where they are looked for (FindHelpFile)
     // The file's topics as read before, for a link followed or a step back: the file is not read
     // again. Empty: the file is read afresh.
     HelpTopics Topics;
@@ -25,6 +32,7 @@ struct HelpRequest
 
 struct HelpPrepared
 {
+    QString Path;      // of the file read, when one was found
     HelpTopics Topics; // the file's, as used; empty if the file could not be read
     // Belongs to the receiver's thread; none when a message is to be shown instead.
     std::unique_ptr<HelpDocument> Document;
@@ -33,8 +41,11 @@ struct HelpPrepared
 };
 
 // One preparation, on a thread of its own. Its work is bounded by the limits of a topic, except a
-// read that hangs in the operating system (a lost network file system): such a thread is given
-// up, never waited for, and touches nothing of Qt when the read returns.
+// call on the file that hangs in the operating system (a lost network file system): such a thread
+// is given up, never waited for, and touches nothing of Qt when the call returns. Every call on
+// the file happens on that thread, and only one such thread is in the file system at a time: a
+// job that would read meanwhile starts when that one is done, or, once it has been there for
+// HelpDeadline, is told at once that the file cannot be read.
 class HelpJob
 {
 public:

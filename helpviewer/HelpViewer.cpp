@@ -5,8 +5,10 @@
 #include "helpviewer/HelpFile.h"
 #include "helpviewer/HelpPage.h"
 #include "helpviewer/HelpPlacement.h"
+#include "toolkit/TransientWindow.h"
 #include "toolkit/Translations.h"
 
+#include <QDir>
 #include <QHideEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -22,7 +24,7 @@ namespace {
 constexpr int WindowWidth = 440;  // [px], unless 60 characters need more
 constexpr int WindowHeight = 537; // [px], as the main window's; beside it, its height
 constexpr int Gap = 4;            // [px] between the main window and the help
-constexpr int Deadline = 2000;    // [ms] for a topic to be read, built and shown
+constexpr int Deadline = HelpDeadline;
 constexpr int LoadingAfter = 100; // [ms] of preparing before the page says so
 constexpr int WarmUpSlice = 10;   // [ms] of loading fonts in one turn of the message loop
 constexpr int ReadableLines = 12;
@@ -74,7 +76,13 @@ HelpViewer::~HelpViewer()
 void HelpViewer::Open(const QString &path, const QString &topic)
 {
     path_ = path;
-    Prepare({path, topic, {}}, Step::New);
+    Prepare({path, topic, {}, {}, {}}, Step::New);
+}
+
+void HelpViewer::Open(const QStringList &names, const QStringList &folders, const QString &topic)
+{
+    path_.clear();
+    Prepare({QString(), topic, names, folders, {}}, Step::New);
 }
 
 void HelpViewer::Prepare(HelpRequest request, Step step)
@@ -103,6 +111,8 @@ void HelpViewer::ShowLoading()
 void HelpViewer::Prepared(HelpPrepared prepared)
 {
     job_.reset();
+    if (!prepared.Path.isEmpty())
+        path_ = prepared.Path;
     if (prepared.Topics)
         topics_ = prepared.Topics;
     if (!prepared.Document) {
@@ -145,7 +155,12 @@ void HelpViewer::TimedOut()
 {
     const HelpRequest late = request_;
     Cancel();
-    ShowMessage(TopicTimedOut(late.Path, late.Topic));
+    // A file still being looked for is named where it was looked for first.
+    const QString path = !late.Path.isEmpty() ? late.Path
+                         : !path_.isEmpty()
+                             ? path_
+                             : QDir(late.Folders.value(0)).filePath(late.Names.value(0));
+    ShowMessage(TopicTimedOut(path, late.Topic));
 }
 
 void HelpViewer::Cancel()
@@ -190,7 +205,7 @@ void HelpViewer::FollowLink(const QUrl &link)
         return;
     const QString id = href.mid(1);
     if (FindTopic(*topics_, id.toStdString()))
-        Prepare({path_, id, topics_}, Step::New);
+        Prepare({path_, id, {}, {}, topics_}, Step::New);
 }
 
 void HelpViewer::Back()
@@ -209,7 +224,7 @@ void HelpViewer::MoveInHistory(int by)
     if (to < 0 || to >= history_.size() || !topics_)
         return;
     at_ = to;
-    Prepare({path_, history_.at(to), topics_}, Step::Moved);
+    Prepare({path_, history_.at(to), {}, {}, topics_}, Step::Moved);
 }
 
 void HelpViewer::hideEvent(QHideEvent *event)
@@ -259,6 +274,7 @@ void HelpViewer::Present(const QWidget *beside)
             move(placed.topLeft());
         }
     }
+    MakeTransientFor(this, beside); // floated by a tiling window manager, kept above by others
     show();
     raise();
     activateWindow();

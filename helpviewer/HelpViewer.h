@@ -24,6 +24,9 @@ public:
     // Reads the file afresh and shows the topic, or a message that names the file and the topic.
     // The topic is prepared off the window's thread; meanwhile the window says so.
     void Open(const QString &path, const QString &topic);
+    // The same for the first of these bare names found in the folders (FindHelpFile), looked for
+    // off the window's thread too; else a message names the last name and the folders.
+    void Open(const QStringList &names, const QStringList &folders, const QString &topic);
     void ShowMessage(const QString &message);
     // Shown, raised and active; placed the first time, beside that window if the screen has room,
     // else where it hides least of it and none of its parts marked "helpKeepsClear".

@@ -45,6 +45,7 @@ private slots:
     void handlerExceptionIsReportedAndTheLoopGoesOn_data();
     void handlerExceptionIsReportedAndTheLoopGoesOn();
     void aFailingTickDoesNotStackBoxes();
+    void ticksGoOnBehindTheReport();
     void showExceptionShowsTheMessage();
     void failedCreationLeavesTheReferenceEmpty();
     void xpmIconIsReadAsQtReadsIt_data();
@@ -77,8 +78,8 @@ void ApplicationTest::handlerExceptionIsReportedAndTheLoopGoesOn()
 
 void ApplicationTest::aFailingTickDoesNotStackBoxes()
 {
-    // Two timers that fail at every tick: while one report is open, the other's failures do
-    // not open a box over it (Qt never re-enters the timer whose report is open).
+    // Two timers that fail at every tick: while one report is open, neither's failures open a
+    // box over it.
     int failures = 0;
     int mostBoxes = 0;
     QTimer first, second, counter;
@@ -107,6 +108,26 @@ void ApplicationTest::aFailingTickDoesNotStackBoxes()
     counter.start();
     QTRY_VERIFY(failures >= 6 && !first.isActive() && !QApplication::activeModalWidget());
     QCOMPARE(mostBoxes, 1);
+}
+
+void ApplicationTest::ticksGoOnBehindTheReport()
+{
+    // The first tick fails; the box reports it while the clock goes on ticking.
+    int ticks = 0, behindTheBox = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (++ticks == 1)
+            throw Exception("Сбой такта");
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && ++behindTheBox == 5) {
+            QCOMPARE(box->text(), QString("Сбой такта"));
+            box->accept();
+        }
+    });
+    tick.start();
+    QTRY_COMPARE(behindTheBox, 5);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
 }
 
 void ApplicationTest::showExceptionShowsTheMessage()

@@ -6,6 +6,7 @@
 #include "help/HelpFormat.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,6 +15,7 @@
 namespace {
 
 const QString Suffix = QStringLiteral(" — Справка Umbrett");
+constexpr int HelpDeadlineMs = 2000; // a window that waited for the hung reader would take it
 
 // [ms] between captures of the field view, which changes at every tick (100 ms) unless the window
 // stands still. The program is built to stand still for at most 100 ms because of the help (see
@@ -77,6 +79,8 @@ private slots:
     void specialFiles_data();
     void specialFiles() { F1KeepsTheWindowAlive(); }
     void nothingBesideTheFileIsOpened();
+    void theWindowsThreadNeverCallsOnTheFile();
+    void aHangingReadKeepsOneThread();
 
 private:
     static void Columns();
@@ -243,6 +247,79 @@ void EndToEndHostileTest::nothingBesideTheFileIsOpened()
     QVERIFY2(calls.contains("/Umbrett.hlp\""), "the trace does not show the help file opened");
     for (const QString &name : names)
         QVERIFY2(!calls.contains(name), qPrintable(name + " was opened"));
+}
+
+void EndToEndHostileTest::theWindowsThreadNeverCallsOnTheFile()
+{
+    // Every call that names the help file (looked for, opened, read) is the reader's: on a hung
+    // network file system the window's thread would hang with it.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path =
+        ProgramWithHelp(folder.path(), "@topic F1\n# Справка\n\n[О программе](#About)\n"
+                                       "@topic About\n# О программе\n");
+    QVERIFY(!path.isEmpty());
+    const QString log = folder.filePath("calls.log");
+    const QString failure =
+        Start("/usr/bin/strace", {"-f", "-qq", "-e", "trace=%file", "-o", log, path},
+              {"ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":detect_leaks=0"});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(PressF1());
+    QVERIFY(server->FindWindow("Справка" + Suffix));
+    QVERIFY(PressF1()); // again: the file is read afresh
+    QTest::qWait(300);
+    server->Close(window);
+    QCOMPARE(program->Wait(20000), 0);
+
+    QFile calls(log);
+    QVERIFY(calls.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLocal8Bit(calls.readAll()).split('\n');
+    QVERIFY(!lines.isEmpty());
+    const QString windowThread = lines.first().section(' ', 0, 0); // the one that ran execve
+    QVERIFY2(lines.first().contains("execve("), qPrintable(lines.first()));
+    int onTheFile = 0;
+    for (const QString &line : lines) {
+        if (!line.contains(QRegularExpression("Umbrett(\\.[a-z_A-Z]+)?\\.hlp")))
+            continue;
+        ++onTheFile;
+        QVERIFY2(line.section(' ', 0, 0) != windowThread, qPrintable(line));
+    }
+    QVERIFY2(onTheFile >= 4, "the trace does not show the file looked for and opened twice");
+}
+
+void EndToEndHostileTest::aHangingReadKeepsOneThread()
+{
+    // Every read of the file hangs: the first reader is given up, and no press of F1 starts
+    // another while it hangs; the program still ends at once.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = ProgramWithHelp(folder.path(), "@topic F1\n# Справка\n");
+    QVERIFY(!path.isEmpty());
+    const QString failure = Start(
+        path, {},
+        {"LD_PRELOAD=" UMBRETT_STALLING_READ,
+         "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0"});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(program->Pid());
+    const auto threads = [&] {
+        return QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    };
+    QTest::qWait(500); // Qt's own threads are up
+    const qsizetype atStart = threads();
+    qsizetype most = atStart;
+    for (int press = 0; press < 60; ++press) {
+        QVERIFY(PressF1());
+        QTest::qWait(press % 10 == 0 ? 500 : 50); // some within the deadline, most after it
+        most = std::max(most, threads());
+    }
+    QVERIFY(WaitFor([&] { return HelpTitle(*server) == "Ошибка" + Suffix; }, 5000));
+    QVERIFY2(most <= atStart + 1,
+             qPrintable(QString("%1 threads at the start, %2 after F1").arg(atStart).arg(most)));
+    QElapsedTimer closing;
+    closing.start();
+    server->Close(window);
+    QCOMPARE(program->Wait(20000), 0);
+    QVERIFY2(closing.elapsed() < HelpDeadlineMs, qPrintable(QString::number(closing.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(EndToEndHostileTest)

@@ -4,6 +4,7 @@
 #include "helpviewer/HelpLookup.h"
 #include "helpviewer/HelpViewer.h"
 #include "toolkit/DisplayGuard.h"
+#include "toolkit/SessionBus.h"
 #include "toolkit/Translations.h"
 #include "toolkit/XpmIcon.h"
 
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QPixmap>
 #include <QWidget>
 
@@ -23,6 +25,15 @@
 namespace {
 
 TApplication TheApplication;
+
+// Shown once the handler has returned: a box opened inside it would hold its event, and Qt fires
+// no timer whose event is still being handled, so the ticks would stop behind the box.
+void ReportLater(const QString &message)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [message] { Application->ShowException(message); },
+        Qt::QueuedConnection);
+}
 
 // An exception that escapes an event handler is reported and the message loop goes on.
 class ReportingApplication : public QApplication
@@ -35,12 +46,11 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const Exception &exception) {
-            Application->ShowException(exception);
+            ReportLater(exception.Message);
         } catch (const std::exception &exception) {
-            Application->ShowException(QString::fromLocal8Bit(exception.what()));
+            ReportLater(QString::fromLocal8Bit(exception.what()));
         } catch (...) {
-            Application->ShowException(
-                QCoreApplication::translate("TApplication", "Неизвестная ошибка"));
+            ReportLater(QCoreApplication::translate("TApplication", "Неизвестная ошибка"));
         }
         return false;
     }
@@ -60,6 +70,7 @@ void TApplication::Initialize(int & /*argc*/, char **argv)
         // and the like would change the window. Qt keeps these for the life of the application.
         static char *name[] = {argv[0], nullptr};
         static int count = 1;
+        KeepToRunningSessionBus();
         const DisplayGuard noDisplayNoCore;
         qt_ = new ReportingApplication(count, name);
     }
@@ -117,14 +128,13 @@ void TApplication::HelpJump(const QString &topic, const QStringList &folders)
 {
     if (!help_)
         help_ = new HelpViewer;
-    // The help in the program's language where it is installed, else the Russian one.
+    // The help in the program's language where it is installed, else the Russian one; looked for
+    // off the window's thread, which a hung file system must not hold.
     const QString translated = TranslatedHelpName(HelpFile, ProgramLocale());
-    QString path = translated.isEmpty() ? QString() : FindHelpFile(translated, folders);
-    if (path.isEmpty())
-        path = FindHelpFile(HelpFile, folders);
-    if (path.isEmpty())
-        help_->ShowMessage(HelpFileNotFound(HelpFile, folders));
-    else
-        help_->Open(path, topic);
+    QStringList names;
+    if (!translated.isEmpty())
+        names << translated;
+    names << HelpFile;
+    help_->Open(names, folders, topic);
     help_->Present(MainForm);
 }

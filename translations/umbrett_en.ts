@@ -35,6 +35,18 @@
         <source>Справка</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Commands</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -48,11 +60,11 @@
     </message>
     <message>
         <source>Файл справки «%1» не удаётся прочитать. Проверьте, что это обычный файл и что его разрешено читать.</source>
-        <translation>The help file “%1” cannot be read. Check that it is an ordinary file and that it may be read.</translation>
+        <translation>The help file “%1” cannot be read. Check that it is a regular file and that you have permission to read it.</translation>
     </message>
     <message>
         <source>Файл справки «%1» слишком велик: %2 байт, а допускается не больше 1 МиБ (%3 байт).</source>
-        <translation>The help file “%1” is too large: %2 bytes, while at most 1 MiB (%3 bytes) is allowed.</translation>
+        <translation>The help file “%1” is too large: %2 bytes; the limit is 1 MiB (%3 bytes).</translation>
     </message>
     <message>
         <source>Файл справки «%1» не является текстом в кодировке UTF-8.</source>
@@ -64,19 +76,19 @@
     </message>
     <message>
         <source>Раздел «%2» файла справки «%1» слишком велик: допускается не больше %3 байт.</source>
-        <translation>The topic “%2” of the help file “%1” is too large: at most %3 bytes are allowed.</translation>
+        <translation>The topic “%2” of the help file “%1” is too large: the limit is %3 bytes.</translation>
     </message>
     <message>
         <source>В разделе «%2» файла справки «%1» строка %3 длиннее %4 знаков.</source>
-        <translation>In the topic “%2” of the help file “%1” line %3 is longer than %4 characters.</translation>
+        <translation>In the topic “%2” of the help file “%1”, line %3 is longer than %4 characters.</translation>
     </message>
     <message>
         <source>В разделе «%2» файла справки «%1» абзац со строки %3 длиннее %4 знаков.</source>
-        <translation>In the topic “%2” of the help file “%1” the paragraph from line %3 is longer than %4 characters.</translation>
+        <translation>In the topic “%2” of the help file “%1”, the paragraph starting at line %3 is longer than %4 characters.</translation>
     </message>
     <message>
         <source>В разделе «%2» файла справки «%1» строка %3 вложена глубже %4 уровней.</source>
-        <translation>In the topic “%2” of the help file “%1” line %3 is nested deeper than %4 levels.</translation>
+        <translation>In the topic “%2” of the help file “%1”, line %3 is nested deeper than %4 levels.</translation>
     </message>
     <message>
         <source>Раздел «%2» файла справки «%1» не удалось подготовить за 2 секунды.</source>
@@ -87,7 +99,7 @@
     <name>HelpLookup</name>
     <message>
         <source>Файл справки «%1» не найден. Он ищется в папке программы и в папке её данных: %2.</source>
-        <translation>The help file “%1” was not found. It is looked for in the program&apos;s folder and in its data folder: %2.</translation>
+        <translation>The help file “%1” was not found. The program looks for it in its own folder and in its data folder: %2.</translation>
     </message>
 </context>
 <context>
@@ -153,6 +165,10 @@
         <source>Umbrett не удалось запустить в этом браузере: %1</source>
         <translation>Umbrett could not be started in this browser: %1</translation>
     </message>
+    <message>
+        <source>Команды окна</source>
+        <translation>Window commands</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -165,7 +181,7 @@
     <name>TForm1</name>
     <message>
         <source>Поле: ионы и электроны</source>
-        <translation>Field: ions and electrons</translation>
+        <translation>Model area: ions and electrons</translation>
     </message>
     <message>
         <source>Запуск</source>
@@ -173,7 +189,7 @@
     </message>
     <message>
         <source>Перезапускает процесс</source>
-        <translation>Restarts the process</translation>
+        <translation>Restarts the simulation</translation>
     </message>
     <message>
         <source>Уменьшает напряженность</source>
@@ -210,6 +226,22 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — paused</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/2</source>
+        <translation>Umbrett1.0 — paused, speed 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/2</source>
+        <translation>Umbrett1.0 — speed 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/4</source>
+        <translation>Umbrett1.0 — paused, speed 1/4</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/4</source>
+        <translation>Umbrett1.0 — speed 1/4</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,18 @@
         <source>Справка</source>
         <translation>Ayuda</translation>
     </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>Más lento</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Más rápido</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Comandos</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -72,7 +84,7 @@
     </message>
     <message>
         <source>В разделе «%2» файла справки «%1» абзац со строки %3 длиннее %4 знаков.</source>
-        <translation>En la sección «%2» del archivo de ayuda «%1», el párrafo de la línea %3 tiene más de %4 caracteres.</translation>
+        <translation>En la sección «%2» del archivo de ayuda «%1», el párrafo que empieza en la línea %3 tiene más de %4 caracteres.</translation>
     </message>
     <message>
         <source>В разделе «%2» файла справки «%1» строка %3 вложена глубже %4 уровней.</source>
@@ -153,6 +165,10 @@
         <source>Umbrett не удалось запустить в этом браузере: %1</source>
         <translation>No se pudo iniciar Umbrett en este navegador: %1</translation>
     </message>
+    <message>
+        <source>Команды окна</source>
+        <translation>Comandos de la ventana</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -165,15 +181,15 @@
     <name>TForm1</name>
     <message>
         <source>Поле: ионы и электроны</source>
-        <translation>Campo: iones y electrones</translation>
+        <translation>Zona del modelo: iones y electrones</translation>
     </message>
     <message>
         <source>Запуск</source>
-        <translation>Iniciar</translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Перезапускает процесс</source>
-        <translation>Reinicia el proceso</translation>
+        <translation>Reinicia la simulación</translation>
     </message>
     <message>
         <source>Уменьшает напряженность</source>
@@ -210,6 +226,22 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — en pausa</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/2</source>
+        <translation>Umbrett1.0 — en pausa, velocidad 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/2</source>
+        <translation>Umbrett1.0 — velocidad 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/4</source>
+        <translation>Umbrett1.0 — en pausa, velocidad 1/4</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/4</source>
+        <translation>Umbrett1.0 — velocidad 1/4</translation>
     </message>
 </context>
 </TS>

@@ -269,6 +269,10 @@ Program::Program(const QString &path, const XServer &server, const QStringList &
         setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         for (const QString &assignment : environment) {
             const int equals = assignment.indexOf('=');
+            if (equals < 0) { // a bare name: not set at all
+                unsetenv(assignment.toLocal8Bit().constData());
+                continue;
+            }
             setenv(assignment.left(equals).toLocal8Bit().constData(),
                    assignment.mid(equals + 1).toLocal8Bit().constData(), 1);
         }

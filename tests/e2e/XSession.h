@@ -57,6 +57,7 @@ private:
 class Program
 {
 public:
+    // environment: "NAME=value" sets, a bare "NAME" unsets.
     Program(const QString &path, const XServer &server, const QStringList &arguments = {},
             const QStringList &environment = {});
     ~Program();

@@ -56,6 +56,20 @@ export async function open(browser, { url = pageUrl, javaScript = true, before, 
   const errors = [];
   page.on('request', (request) => requests.push(request.url()));
   page.on('pageerror', (error) => errors.push(error.message));
+  // The page's Content-Security-Policy allows exactly what it uses: a violation fails the test,
+  // whether it looks at the errors or not.
+  const violations = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error' && /Content Security Policy/i.test(message.text())) {
+      violations.push(message.text());
+      errors.push(message.text());
+    }
+  });
+  const close = page.close.bind(page);
+  page.close = async (...how) => {
+    await close(...how);
+    if (violations.length) throw new Error(`the page broke its policy: ${violations.join('; ')}`);
+  };
   const session = await page.createCDPSession();
   await session.send('Emulation.setUserAgentOverride',
     { userAgent: await browser.userAgent(), acceptLanguage: languages.join(',') });

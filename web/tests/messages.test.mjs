@@ -78,3 +78,21 @@ test('without WebAssembly the page says so in Russian', async () => {
   assert.equal(await page.evaluate(() => document.getElementById('TForm1')), null);
   await page.close();
 });
+
+test('an exception thrown in a handler is shown in the page as the desktop shows it, and the ticks go on', async () => {
+  const { page, errors } = await open(browser);
+  await waitForTicks(page, 1);
+  // A text too large for the program's memory: the help's handler fails with std::bad_alloc.
+  await page.evaluate(() => {
+    const translate = UmbrettTexts.translate;
+    UmbrettTexts.translate = (context, source) => (context === 'HelpViewer'
+      ? 'x'.repeat(32 * 1024 * 1024) : translate(context, source));
+  });
+  await page.keyboard.press('F1');
+  await page.waitForSelector('#umbrett-message:not([hidden])', { timeout: 10000 });
+  const text = await page.evaluate(() => document.getElementById('umbrett-message').textContent);
+  assert.equal(text, 'std::bad_alloc'); // what() of a standard exception, as the desktop's box says
+  await waitForTicks(page, (await ticks(page)) + 5);
+  assert.deepEqual(errors, []); // caught by the program, not left to the browser
+  await page.close();
+});

@@ -79,12 +79,13 @@ void OpenHelp(const std::string &name, const std::string &topic)
         Message(HelpFileMissing, {name});
         return;
     }
+    if (std::size_t(size) > MaxHelpFileSize) { // refused before it is read, as on the desktop
+        Message(HelpFileTooLarge, {name, std::to_string(size), std::to_string(MaxHelpFileSize)});
+        return;
+    }
     std::string bytes(std::size_t(size), '\0');
     umbrett_help_file_read(name.c_str(), bytes.data());
-    if (bytes.size() > MaxHelpFileSize)
-        Message(HelpFileTooLarge,
-                {name, std::to_string(bytes.size()), std::to_string(MaxHelpFileSize)});
-    else if (!IsHelpText(bytes))
+    if (!IsHelpText(bytes))
         Message(HelpFileNotText, {name});
     else if (topics = SplitHelpText(bytes); const HelpTopic *found = FindTopic(topics, topic))
         Show(*found);

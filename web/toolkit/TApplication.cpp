@@ -11,8 +11,27 @@
 
 #include <emscripten/emscripten.h>
 
+#include <exception>
+
 namespace {
+
 TApplication TheApplication;
+
+// An exception that escapes a handler is reported in the page and the page goes on, as the
+// desktop's message loop does; a JavaScript error thrown through the program counts as unknown.
+template <class Command> void Guarded(Command command)
+{
+    try {
+        command();
+    } catch (const Exception &exception) {
+        Application->ShowException(exception);
+    } catch (const std::exception &exception) {
+        Application->ShowException(Exception(exception.what()));
+    } catch (...) {
+        Application->ShowException(Exception(Translate("TApplication", "Неизвестная ошибка")));
+    }
+}
+
 } // namespace
 
 TApplication *Application = &TheApplication;
@@ -42,8 +61,10 @@ void TApplication::HelpJump(const std::string &topic)
 // A click, a menu item or a tick of the component of that index; then the page gets the pixels.
 extern "C" EMSCRIPTEN_KEEPALIVE void umbrett_fire(int index)
 {
-    if (TComponent *component = TComponent::At(index))
-        component->Fire();
+    Guarded([index] {
+        if (TComponent *component = TComponent::At(index))
+            component->Fire();
+    });
     TImage::FlushAll();
 }
 
@@ -51,7 +72,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void umbrett_fire(int index)
 // keys, then the menu's. Whether it ran a command, so that the browser does nothing else with it.
 extern "C" EMSCRIPTEN_KEEPALIVE int umbrett_key(const char *key)
 {
-    if (Application->MainForm && Application->MainForm->RunKey(key)) {
+    bool ran = false;
+    Guarded([&] { ran = Application->MainForm && Application->MainForm->RunKey(key); });
+    if (ran) {
         TImage::FlushAll();
         return 1;
     }
@@ -65,6 +88,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int umbrett_key(const char *key)
 // The browser left full screen, or would not enter it: the window returns to its scale.
 extern "C" EMSCRIPTEN_KEEPALIVE void umbrett_full_screen_left()
 {
-    if (Application->MainForm)
-        Application->MainForm->LeaveFullScreen();
+    Guarded([] {
+        if (Application->MainForm)
+            Application->MainForm->LeaveFullScreen();
+    });
 }

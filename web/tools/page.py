@@ -14,6 +14,7 @@ which works the page bundles.
 """
 import argparse
 import base64
+import hashlib
 import html
 import io
 import json
@@ -62,6 +63,37 @@ def font(path, texts):
     return out.getvalue()
 
 
+def source_hash(text):
+    text = text.replace("\r\n", "\n").replace("\r", "\n")  # as the browser's parser reads it
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode() + "'"
+
+
+# The style attributes the Markdown renderer writes, for the alignment of a table's columns.
+TABLE_ALIGNMENTS = ("text-align:left", "text-align:center", "text-align:right")
+
+
+def policy(page, inserted):
+    """The page's Content-Security-Policy: nothing but what the finished page holds. Its inline
+    scripts and styles by the hashes of their text as written, and the scripts that the page
+    inserts once unpacked (inserted) by the hashes of their text, so that a changed script changes
+    the policy with it; the WebAssembly compiled from the program's own bytes; the font and the
+    icon as data: URLs. No request leaves the page."""
+    scripts = re.findall(r"<script>(.*?)</script>", page, re.DOTALL)  # no type: run
+    styles = re.findall(r"<style>(.*?)</style>", page, re.DOTALL)
+    if not scripts or not styles:
+        sys.exit("page.py: the page has no inline script or style to allow")
+    return "; ".join([
+        "default-src 'none'",
+        "script-src " + " ".join(map(source_hash, scripts + inserted)) + " 'wasm-unsafe-eval'",
+        "style-src " + " ".join(map(source_hash, styles)) + " 'unsafe-hashes' "
+        + " ".join(map(source_hash, TABLE_ALIGNMENTS)),
+        "font-src data:",
+        "img-src data:",
+        "base-uri 'none'",
+        "form-action 'none'",
+    ])
+
+
 def catalogue(path):
     """A Qt Linguist file as {context: {Russian source: translation}}, finished translations only,
     and its language's ISO 639 code."""
@@ -93,7 +125,7 @@ def main():
     parser = argparse.ArgumentParser(add_help=False)  # --help names the help file
     parser.add_argument("output")
     options = ("ui", "shell", "style", "font", "icon", "markdown_it", "texts_js", "window_js",
-               "help_js", "start_js", "program", "wasm")
+               "help_js", "commands_js", "start_js", "program", "wasm")
     for option in options:
         parser.add_argument("--" + option.replace("_", "-"), required=True)
     parser.add_argument("--translations", nargs="+", required=True)
@@ -131,6 +163,11 @@ def main():
         for context, source in at_once:
             if source in translated.get(context, {}):
                 page_texts[language].setdefault(context, {})[source] = translated[context][source]
+    # Run by start.js and help.js once unpacked: inline scripts that the page inserts.
+    markdown_it = script(read(args.markdown_it), args.markdown_it)
+    program = script(read(args.program), args.program)
+    if "\r" in markdown_it + program:
+        sys.exit("page.py: an inserted script holds a CR, which its hash would not match")
     pieces = {
         "@TITLE@": html.escape(layout.title),
         # The program's icon, inside as all else: a browser would ask a server for /favicon.ico.
@@ -147,13 +184,13 @@ def main():
             json.dumps(catalogues, ensure_ascii=False, sort_keys=True).encode("utf-8")
         ),
         "@HELP_FILES@": help_files,
-        "@MARKDOWN_IT@": packed(script(read(args.markdown_it), args.markdown_it).encode("utf-8")),
+        "@MARKDOWN_IT@": packed(markdown_it.encode("utf-8")),
         "@TEXTS_JS@": script(texts_js, args.texts_js),
         "@WINDOW_JS@": script(read(args.window_js), args.window_js),
         "@HELP_JS@": script(read(args.help_js), args.help_js),
+        "@COMMANDS_JS@": script(read(args.commands_js), args.commands_js),
         "@START_JS@": script(read(args.start_js), args.start_js),
-        # Run by start.js once unpacked, as markdown-it is: inline scripts that the page inserts.
-        "@PROGRAM_JS@": packed(script(read(args.program), args.program).encode("utf-8")),
+        "@PROGRAM_JS@": packed(program.encode("utf-8")),
         "@WASM@": packed(read(args.wasm, "rb")),
     }
     # The licences of what the page bundles travel with it, shown from the help's "About" topic.
@@ -162,6 +199,8 @@ def main():
     page = read(args.shell)
     # One pass, so that no piece is searched for the place-holders of another.
     page = re.sub("|".join(map(re.escape, pieces)), lambda m: pieces[m.group(0)], page)
+    # Last, over the page as it is written; the place-holder is in the head, before every piece.
+    page = page.replace("@POLICY@", html.escape(policy(page, [markdown_it, program])), 1)
     with open(args.output, "w", encoding="utf-8") as out:
         out.write(page)
     inputs = {name: value for name, value in vars(args).items() if name != "output"}
