@@ -23,22 +23,29 @@ const UmbrettData = (() => {
   document.fonts.load('16px "Umbrett Serif"');
   const byId = (id) => unpack(document.getElementById(id));
 
-  // Everything but the program itself, before its main runs: its texts, the Markdown renderer, the
-  // help files, which the program asks for at once when asked for them, and the notices. The renderer is run
-  // after the first frame (help.js).
+  // The program's script, unpacked, runs as an inline script would: the page's window, help and
+  // commands, then Emscripten's glue, which asks for the WebAssembly (Module below).
+  const program = byId('umbrett-program').then((data) => {
+    const element = document.createElement('script');
+    element.textContent = decoder.decode(data);
+    document.body.append(element);
+  });
+  const once = (unpacked, use) => Promise.all([program, unpacked]).then(([, data]) => use(data));
+  // All else before the program's main runs: its texts, the help files, which it asks for at once
+  // when asked for them, markdown-it (run after the first frame, help.js) and the notices.
   const ready = Promise.all([
-    byId('umbrett-catalogues').then((data) => UmbrettTexts.add(JSON.parse(decoder.decode(data)))),
-    byId('umbrett-markdown-it').then((data) => UmbrettHelp.holdRenderer(decoder.decode(data))),
-    byId('umbrett-notices').then((data) => UmbrettHelp.holdNotices(decoder.decode(data))),
+    once(byId('umbrett-catalogues'), (data) => UmbrettTexts.add(JSON.parse(decoder.decode(data)))),
+    once(byId('umbrett-markdown-it'), (data) => UmbrettHelp.holdRenderer(decoder.decode(data))),
+    once(byId('umbrett-notices'), (data) => UmbrettHelp.holdNotices(decoder.decode(data))),
     ...[...document.querySelectorAll('script.umbrett-help-file')].map(
-      (element) => unpack(element).then((data) => UmbrettHelp.hold(element.dataset.name, data))),
+      (element) => once(unpack(element), (data) => UmbrettHelp.hold(element.dataset.name, data))),
   ]);
-  // The program's script, unpacked, runs as an inline script would.
-  byId('umbrett-program').then((data) => {
-    const program = document.createElement('script');
-    program.textContent = decoder.decode(data);
-    document.body.append(program);
-  }, (error) => UmbrettPage.report(UmbrettTexts.text('failed', String(error))));
+  // A browser without DecompressionStream, or a page that was damaged, has no program to run.
+  program.catch((error) => {
+    const box = document.getElementById('umbrett-message');
+    box.textContent = UmbrettTexts.text('failed', String(error));
+    box.hidden = false;
+  });
   // The WebAssembly is compiled as it is unpacked, from the start.
   const wasm = new Response(stream(document.getElementById('umbrett-wasm')),
                             { headers: { 'Content-Type': 'application/wasm' } });

@@ -20,7 +20,9 @@ import io
 import json
 import os
 import re
+import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ElementTree
 import zlib
 
@@ -43,9 +45,19 @@ def script(text, name):
 
 
 def packed(data):
-    """Raw deflate (DecompressionStream's "deflate-raw") as base64."""
-    compressor = zlib.compressobj(9, zlib.DEFLATED, -15, 9)
-    return base64.b64encode(compressor.compress(data) + compressor.flush()).decode("ascii")
+    """Raw deflate (DecompressionStream's "deflate-raw") as base64, by zopfli: some 6 % smaller
+    than zlib's best, which every byte of the page is worth."""
+    with tempfile.NamedTemporaryFile() as source:
+        source.write(data)
+        source.flush()
+        try:
+            deflated = subprocess.run(["zopfli", "--deflate", "-c", source.name],
+                                      check=True, capture_output=True).stdout
+        except (OSError, subprocess.CalledProcessError) as error:
+            sys.exit(f"page.py: zopfli failed ({error}): ./scripts/install-deps installs it")
+    if zlib.decompress(deflated, -15) != data:
+        sys.exit("page.py: zopfli's output does not give back its input")
+    return base64.b64encode(deflated).decode("ascii")
 
 
 def font(path, texts):
@@ -163,9 +175,13 @@ def main():
         for context, source in at_once:
             if source in translated.get(context, {}):
                 page_texts[language].setdefault(context, {})[source] = translated[context][source]
-    # Run by start.js and help.js once unpacked: inline scripts that the page inserts.
+    # Run by start.js and help.js once unpacked: inline scripts that the page inserts. The
+    # program's is the page's window, help and commands, then Emscripten's glue of the program.
     markdown_it = script(read(args.markdown_it), args.markdown_it)
-    program = script(read(args.program), args.program)
+    program = "\n".join(
+        script(read(path), path)
+        for path in (args.window_js, args.help_js, args.commands_js, args.program)
+    )
     if "\r" in markdown_it + program:
         sys.exit("page.py: an inserted script holds a CR, which its hash would not match")
     pieces = {
@@ -186,9 +202,6 @@ def main():
         "@HELP_FILES@": help_files,
         "@MARKDOWN_IT@": packed(markdown_it.encode("utf-8")),
         "@TEXTS_JS@": script(texts_js, args.texts_js),
-        "@WINDOW_JS@": script(read(args.window_js), args.window_js),
-        "@HELP_JS@": script(read(args.help_js), args.help_js),
-        "@COMMANDS_JS@": script(read(args.commands_js), args.commands_js),
         "@START_JS@": script(read(args.start_js), args.start_js),
         "@PROGRAM_JS@": packed(program.encode("utf-8")),
         "@WASM@": packed(read(args.wasm, "rb")),
