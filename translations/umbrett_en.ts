@@ -47,6 +47,14 @@
         <source>Команды</source>
         <translation>Commands</translation>
     </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу измерений</source>
+        <translation>Copy the table of measurements</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -149,6 +157,128 @@
     <message>
         <source>Электронов в поле: %1 из %2</source>
         <translation>Electrons in view: %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Такты</source>
+        <translation>Ticks</translation>
+    </message>
+    <message>
+        <source>Пересечения x = 300</source>
+        <translation>Crossings of x = 300</translation>
+    </message>
+    <message>
+        <source>Ток, электронов/с</source>
+        <translation>Current, electrons/s</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x, пикс./такт</source>
+        <translation>Mean velocity x, px/tick</translation>
+    </message>
+    <message>
+        <source>Такт</source>
+        <translation>Tick</translation>
+    </message>
+    <message>
+        <source>Время, с</source>
+        <translation>Time, s</translation>
+    </message>
+    <message>
+        <source>Электронов в поле</source>
+        <translation>Electrons in view</translation>
+    </message>
+    <message>
+        <source>Тактов при этом E</source>
+        <translation>Ticks at this E</translation>
+    </message>
+    <message>
+        <source>Пересечений при этом E за %1 с: %2.</source>
+        <translation>Crossings at this E in %1 s: %2.</translation>
+    </message>
+    <message>
+        <source>Точек пока нет.</source>
+        <translation>No points yet.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Для прямой нужны хотя бы два разных E.</source>
+        <translation>Points: %1, the last at E = %2: %3 ± %4. A line needs at least two different values of E.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Прямая: наклон %5, при E = 0 она даёт %6.</source>
+        <translation>Points: %1, the last at E = %2: %3 ± %4. Line: slope %5, at E = 0 it gives %6.</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Пересечения при этом E</source>
+        <translation>Crossings at this E</translation>
+    </message>
+    <message>
+        <source>время, с</source>
+        <translation>time, s</translation>
+    </message>
+    <message>
+        <source>пересечения</source>
+        <translation>crossings</translation>
+    </message>
+    <message>
+        <source>Ток против E</source>
+        <translation>Current against E</translation>
+    </message>
+    <message>
+        <source>ток, электронов/с</source>
+        <translation>current, electrons/s</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x против E</source>
+        <translation>Mean velocity x against E</translation>
+    </message>
+    <message>
+        <source>скорость, пикс./такт</source>
+        <translation>velocity, px/tick</translation>
+    </message>
+    <message>
+        <source>Таблица измерений</source>
+        <translation>Table of measurements</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>Сохранить как CSV…</source>
+        <translation>Save as CSV…</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу</source>
+        <translation>Clear table</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу измерений</source>
+        <translation>Save the table of measurements</translation>
+    </message>
+    <message>
+        <source>измерения</source>
+        <translation>measurements</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить таблицу в «%1»: %2.</source>
+        <translation>The table could not be saved to “%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsPanel</name>
+    <message>
+        <source>Закрыть измерения (Esc)</source>
+        <translation>Close measurements (Esc)</translation>
     </message>
 </context>
 <context>

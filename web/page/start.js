@@ -23,8 +23,8 @@ const UmbrettData = (() => {
   document.fonts.load('16px "Umbrett Serif"');
   const byId = (id) => unpack(document.getElementById(id));
 
-  // The program's script, unpacked, runs as an inline script would: the page's window, help and
-  // commands, then Emscripten's glue, which asks for the WebAssembly (Module below).
+  // The program's script, unpacked, runs as an inline script would: the page's window, help,
+  // measurements and commands, then Emscripten's glue, which asks for the WebAssembly (Module below).
   const program = byId('umbrett-program').then((data) => {
     const element = document.createElement('script');
     element.textContent = decoder.decode(data);

@@ -7,6 +7,7 @@ deflate, which the browser's DecompressionStream unpacks (start.js).
 page.py OUTPUT --ui TForm1.ui --shell shell.html --style style.css --translations umbrett_en.ts...
         --font Serif.ttf --icon umbrett.svg --help Umbrett.hlp Umbrett.en.hlp...
         --markdown-it markdown-it.js --texts-js texts.js --window-js window.js --help-js help.js
+        --measure-js measure.js
         --start-js start.js --program umbrett.js --wasm umbrett.wasm --notices copyright GPL-2...
 
 Beside OUTPUT it writes OUTPUT.inputs.json, every input by its option, so that a test can tell
@@ -137,7 +138,7 @@ def main():
     parser = argparse.ArgumentParser(add_help=False)  # --help names the help file
     parser.add_argument("output")
     options = ("ui", "shell", "style", "font", "icon", "markdown_it", "texts_js", "window_js",
-               "help_js", "commands_js", "start_js", "program", "wasm")
+               "help_js", "commands_js", "measure_js", "start_js", "program", "wasm")
     for option in options:
         parser.add_argument("--" + option.replace("_", "-"), required=True)
     parser.add_argument("--translations", nargs="+", required=True)
@@ -176,11 +177,12 @@ def main():
             if source in translated.get(context, {}):
                 page_texts[language].setdefault(context, {})[source] = translated[context][source]
     # Run by start.js and help.js once unpacked: inline scripts that the page inserts. The
-    # program's is the page's window, help and commands, then Emscripten's glue of the program.
+    # program's is the page's window, help, measurements and commands, then Emscripten's glue.
     markdown_it = script(read(args.markdown_it), args.markdown_it)
     program = "\n".join(
         script(read(path), path)
-        for path in (args.window_js, args.help_js, args.commands_js, args.program)
+        for path in (args.window_js, args.help_js, args.measure_js, args.commands_js,
+                     args.program)
     )
     if "\r" in markdown_it + program:
         sys.exit("page.py: an inserted script holds a CR, which its hash would not match")
