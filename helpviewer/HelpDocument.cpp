@@ -27,7 +27,8 @@ QVariant HelpDocument::loadResource(int /*type*/, const QUrl & /*name*/)
 }
 
 std::unique_ptr<HelpDocument> BuildHelpDocument(const QString &markdown,
-                                                const std::function<bool(const QString &)> &isTopic)
+                                                const std::function<bool(const QString &)> &isTopic,
+                                                Qt::LayoutDirection direction)
 {
     auto document = std::make_unique<HelpDocument>();
     document->setUndoRedoEnabled(false);
@@ -68,6 +69,16 @@ std::unique_ptr<HelpDocument> BuildHelpDocument(const QString &markdown,
         edit.setPosition(change.from);
         edit.setPosition(change.to, QTextCursor::KeepAnchor);
         edit.setCharFormat(change.format);
+    }
+    if (direction == Qt::RightToLeft) {
+        QTextOption option = document->defaultTextOption();
+        option.setTextDirection(Qt::RightToLeft);
+        document->setDefaultTextOption(option);
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            QTextBlockFormat format = block.blockFormat();
+            format.setLayoutDirection(Qt::RightToLeft);
+            QTextCursor(block).setBlockFormat(format);
+        }
     }
     edit.endEditBlock();
     return document;

@@ -31,6 +31,10 @@ from fontTools import subset
 
 import ui
 
+# Languages read right to left, as texts.js has them.
+RIGHT_TO_LEFT_LANGUAGES = ("ar",)
+RIGHT_TO_LEFT = ' dir="rtl"'
+
 
 def read(path, mode="r"):
     with open(path, mode, **({} if "b" in mode else {"encoding": "utf-8"})) as f:
@@ -109,11 +113,12 @@ def policy(page, inserted):
 
 def catalogue(path):
     """A Qt Linguist file as {context: {Russian source: translation}}, finished translations only,
-    and its language's ISO 639 code."""
+    and its catalogue's name as the file umbrett_NAME.ts gives it ("en", "pt_BR")."""
     root = ElementTree.parse(path).getroot()
-    language = (root.get("language") or "").split("_")[0]
-    if not language:
+    found = re.fullmatch(r"umbrett_([a-z]{2,3}(?:_[A-Z]{2})?)\.ts", os.path.basename(path))
+    if not found or not root.get("language"):
         sys.exit(f"page.py: {path} names no language")
+    language = found.group(1)
     texts = {}
     for context in root.findall("context"):
         name = context.findtext("name")
@@ -123,6 +128,49 @@ def catalogue(path):
                 continue  # unfinished or left over: the page shows the Russian text, as lrelease
             texts.setdefault(name, {})[message.findtext("source")] = translation.text
     return language, texts
+
+
+def script_faces(serif, fonts, catalogues):
+    """@font-face rules of "Umbrett Serif" for the letters of the catalogues that the serif face
+    lacks: each font (PATH or PATH#INDEX in a collection) cut down with fontTools to the letters it
+    is the first to have, as WOFF2, with its unicode-range, so that the browser takes each letter
+    from the face that has it."""
+    from fontTools import subset
+    from fontTools.ttLib import TTFont
+
+    letters = set()
+    for texts in catalogues.values():
+        for context in texts.values():
+            for translation in context.values():
+                letters.update(ord(c) for c in translation)
+    left = letters - set(TTFont(serif).getBestCmap())
+    rules = []
+    for font in fonts:
+        path, _, index = font.partition("#")
+        face = TTFont(path, fontNumber=int(index or 0))
+        mine = sorted(c for c in left if c in face.getBestCmap() and not chr(c).isspace())
+        left -= set(mine)
+        if not mine:
+            continue
+        options = subset.Options()
+        options.flavor = "woff2"
+        options.layout_features = ["*"]  # Arabic's joining forms and ligatures
+        options.hinting = False
+        options.name_IDs = []
+        cutter = subset.Subsetter(options)
+        cutter.populate(unicodes=mine)
+        cutter.subset(face)
+        out = io.BytesIO()
+        face.flavor = "woff2"
+        face.save(out)
+        ranges = ",".join(f"U+{c:X}" for c in mine)
+        rules.append(
+            '@font-face {\n  font-family: "Umbrett Serif";\n'
+            f'  src: url("data:font/woff2;base64,{base64.b64encode(out.getvalue()).decode("ascii")}")'
+            ' format("woff2");\n'
+            f"  unicode-range: {ranges};\n}}\n"
+        )
+    return "".join(rules)
 
 
 def own_text(source, name):
@@ -143,6 +191,7 @@ def main():
         parser.add_argument("--" + option.replace("_", "-"), required=True)
     parser.add_argument("--translations", nargs="+", required=True)
     parser.add_argument("--help", nargs="+", required=True)  # the Russian help first
+    parser.add_argument("--script-fonts", nargs="*", default=[])
     # The Debian copyright file, then the full texts of the licences it finds in common-licenses.
     parser.add_argument("--notices", nargs="+", required=True)
     args = parser.parse_args()
@@ -167,7 +216,7 @@ def main():
     texts = [read(path) for path in [args.ui, args.texts_js] + args.translations + args.help]
     style = read(args.style).replace(
         "@SERIF_FONT@", base64.b64encode(font(args.font, texts)).decode("ascii")
-    )
+    ).replace("@SCRIPT_FONTS@", script_faces(args.font, args.script_fonts, catalogues))
     # The messages before the program runs are at hand at once, in every language that has a
     # catalogue, so that the page can choose its language before the rest is unpacked.
     at_once = [own_text(texts_js, name) for name in ("noWebAssembly", "failed")]
@@ -192,7 +241,9 @@ def main():
         "@ICON@": base64.b64encode(read(args.icon, "rb")).decode("ascii"),
         "@STYLE@": style,
         "@NO_SCRIPT@": "".join(
-            f'<p class="umbrett-message" lang="{language}">{html.escape(text)}</p>'
+            f'<p class="umbrett-message" lang="{language.replace("_", "-")}"'
+            f'{RIGHT_TO_LEFT if language in RIGHT_TO_LEFT_LANGUAGES else ""}>'
+            f'{html.escape(text)}</p>'
             for language, text in said
         ),
         "@PAGE_TEXTS@": json.dumps(page_texts, ensure_ascii=False, sort_keys=True).replace(
