@@ -206,6 +206,7 @@ def main():
         for language, texts in catalogues.items()
         if no_script in texts.get(context, {})
     ]
+    # Compressed, a quarter of their size; the page inflates them before the program starts.
     help_files = "\n".join(
         f'<script class="umbrett-help-file" type="application/octet-stream" '
         f'data-name="{html.escape(os.path.basename(path))}">'
