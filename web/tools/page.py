@@ -24,6 +24,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import xml.etree.ElementTree as ElementTree
 import zlib
 
@@ -170,6 +171,10 @@ def script_faces(serif, fonts, catalogues):
             ' format("woff2");\n'
             f"  unicode-range: {ranges};\n}}\n"
         )
+    # A letter of the texts that no face holds would show as a box: the build says so instead.
+    missing = sorted(c for c in left if not chr(c).isspace() and unicodedata.category(chr(c)) != "Cf")
+    if missing:
+        sys.exit("page.py: no face holds " + " ".join(f"U+{c:04X} {chr(c)}" for c in missing))
     return "".join(rules)
 
 
