@@ -24,7 +24,7 @@ const UmbrettData = (() => {
   const byId = (id) => unpack(document.getElementById(id));
 
   // The program's script, unpacked, runs as an inline script would: the page's window, help,
-  // measurements and commands, then Emscripten's glue, which asks for the WebAssembly (Module below).
+  // measurements, commands and picture, then Emscripten's glue, which asks for the WebAssembly (Module below).
   const program = byId('umbrett-program').then((data) => {
     const element = document.createElement('script');
     element.textContent = decoder.decode(data);

@@ -190,7 +190,8 @@ def main():
     parser = argparse.ArgumentParser(add_help=False)  # --help names the help file
     parser.add_argument("output")
     options = ("ui", "shell", "style", "font", "icon", "markdown_it", "texts_js", "window_js",
-               "help_js", "commands_js", "measure_js", "start_js", "program", "wasm")
+               "help_js", "commands_js", "measure_js", "picture_js", "start_js", "program",
+               "wasm")
     for option in options:
         parser.add_argument("--" + option.replace("_", "-"), required=True)
     parser.add_argument("--translations", nargs="+", required=True)
@@ -231,12 +232,13 @@ def main():
             if source in translated.get(context, {}):
                 page_texts[language].setdefault(context, {})[source] = translated[context][source]
     # Run by start.js and help.js once unpacked: inline scripts that the page inserts. The
-    # program's is the page's window, help, measurements and commands, then Emscripten's glue.
+    # program's is the page's window, help, measurements, commands and picture, then Emscripten's
+    # glue.
     markdown_it = script(read(args.markdown_it), args.markdown_it)
     program = "\n".join(
         script(read(path), path)
         for path in (args.window_js, args.help_js, args.measure_js, args.commands_js,
-                     args.program)
+                     args.picture_js, args.program)
     )
     if "\r" in markdown_it + program:
         sys.exit("page.py: an inserted script holds a CR, which its hash would not match")
