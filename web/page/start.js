@@ -24,17 +24,19 @@ const UmbrettData = (() => {
   const byId = (id) => unpack(document.getElementById(id));
 
   // The program's script, unpacked, runs as an inline script would: the page's window, help,
-  // measurements, commands and picture, then Emscripten's glue, which asks for the WebAssembly (Module below).
-  const program = byId('umbrett-program').then((data) => {
+  // measurements, commands and picture, then Emscripten's glue, which asks for the WebAssembly
+  // (Module below). It runs after the texts are added, since its scripts may ask for them.
+  const texts = byId('umbrett-catalogues').then(
+    (data) => UmbrettTexts.add(JSON.parse(decoder.decode(data))));
+  const program = Promise.all([byId('umbrett-program'), texts]).then(([data]) => {
     const element = document.createElement('script');
     element.textContent = decoder.decode(data);
     document.body.append(element);
   });
   const once = (unpacked, use) => Promise.all([program, unpacked]).then(([, data]) => use(data));
-  // All else before the program's main runs: its texts, the help files, which it asks for at once
-  // when asked for them, markdown-it (run after the first frame, help.js) and the notices.
+  // All else before the program's main runs: the help files, which it asks for at once when asked
+  // for them, markdown-it (run after the first frame, help.js) and the notices.
   const ready = Promise.all([
-    once(byId('umbrett-catalogues'), (data) => UmbrettTexts.add(JSON.parse(decoder.decode(data)))),
     once(byId('umbrett-markdown-it'), (data) => UmbrettHelp.holdRenderer(decoder.decode(data))),
     once(byId('umbrett-notices'), (data) => UmbrettHelp.holdNotices(decoder.decode(data))),
     ...[...document.querySelectorAll('script.umbrett-help-file')].map(
