@@ -17,13 +17,13 @@ namespace {
 const QString Suffix = QStringLiteral(" — Справка Umbrett");
 constexpr int HelpDeadlineMs = 2000; // a window that waited for the hung reader would take it
 
-// [ms] between captures of the field view, which changes at every tick (100 ms) unless the window
-// stands still. The program is built to stand still for at most 100 ms because of the help (see
-// bench_help); under the sanitizers it runs two to three times slower.
+// [ms] the field view, which changes at every tick (100 ms), may stand still: one tick and 50 ms
+// more for the help (see bench_help). Under the sanitizers the program runs two to three times
+// slower.
 #ifdef UMBRETT_SANITIZED
-constexpr int CaptureEvery = 400;
+constexpr int MostStill = 400;
 #else
-constexpr int CaptureEvery = 200;
+constexpr int MostStill = 150;
 #endif
 
 enum class Kind {
@@ -87,6 +87,8 @@ private:
     // The shapes that once froze the window, each as large as a help file may be.
     static void Shapes(std::size_t from, std::size_t to);
     void F1KeepsTheWindowAlive();
+    // The longest the field view went without a change, watched for that long from now.
+    qint64 LongestStill(int forMs) const;
 };
 
 void EndToEndHostileTest::cleanup()
@@ -133,6 +135,16 @@ void EndToEndHostileTest::heaviestWithinTheLimits_data()
         << Kind::Text << Shows::Either;
     QTest::newRow("random UTF-8 in many scripts")
         << Bytes(hostile::RandomUtf8(MaxTopicSize)) << Kind::Text << Shows::Either;
+    QTest::newRow("a letter and 998 accents in every paragraph")
+        << Bytes(hostile::AccentedLetters(MaxTopicSize)) << Kind::Text << Shows::Topic;
+    QTest::newRow("an Arabic letter and 998 marks in every paragraph")
+        << Bytes(hostile::ArabicMarks(MaxTopicSize)) << Kind::Text << Shows::Topic;
+    QTest::newRow("letters with as many accents as are shown")
+        << Bytes(hostile::MostMarksShown(MaxTopicSize)) << Kind::Text << Shows::Topic;
+    QTest::newRow("emphasis runs that never close")
+        << Bytes(hostile::EmphasisRuns(MaxTopicSize)) << Kind::Text << Shows::Topic;
+    QTest::newRow("as many topics as 1 MiB holds")
+        << Bytes(hostile::ManyTopics(MaxHelpFileSize)) << Kind::Text << Shows::Topic;
 }
 
 void EndToEndHostileTest::specialFiles_data()
@@ -172,19 +184,16 @@ void EndToEndHostileTest::F1KeepsTheWindowAlive()
     const QString failure = Start(path, {}, environment);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
-    // The field view goes on changing while the help is being prepared.
+    // The field view goes on changing while the help is being prepared and shown. What the
+    // window does without the help, on this machine now, is the yardstick: a machine this loaded
+    // may hold any program still for longer.
+    const qint64 alone = LongestStill(1000);
     QVERIFY(PressF1());
-    QElapsedTimer clock;
-    clock.start();
-    QImage before = Shot(screen.FieldView());
-    for (int capture = 1; capture * CaptureEvery <= 2000; ++capture) {
-        QTest::qSleep(int(qMax<qint64>(0, capture * CaptureEvery - clock.elapsed())));
-        const QImage now = Shot(screen.FieldView());
-        QVERIFY2(now != before, qPrintable(QString("no change in the %1 ms before %2 ms")
-                                               .arg(CaptureEvery)
-                                               .arg(clock.elapsed())));
-        before = now;
-    }
+    const qint64 withHelp = LongestStill(2500);
+    QVERIFY2(withHelp <= qMax<qint64>(MostStill, alone + 50),
+             qPrintable(QString("the window stood still for %1 ms after F1, %2 ms without it")
+                            .arg(withHelp)
+                            .arg(alone)));
 
     QVERIFY2(WaitFor([&] { return !HelpTitle(*server).isEmpty(); }, 10000),
              qPrintable("seen: " + server->WindowTitles().join(", ")));
@@ -195,6 +204,24 @@ void EndToEndHostileTest::F1KeepsTheWindowAlive()
     if (shows == Shows::Message)
         QVERIFY2(message, qPrintable(title));
     QVERIFY(program->Running());
+}
+
+qint64 EndToEndHostileTest::LongestStill(int forMs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    QImage before = Shot(screen.FieldView());
+    qint64 changed = 0, longest = 0;
+    while (clock.elapsed() < forMs) {
+        QTest::qSleep(5); // a capture takes a few milliseconds more
+        const QImage now = Shot(screen.FieldView());
+        if (now != before) {
+            longest = qMax(longest, clock.elapsed() - changed);
+            changed = clock.elapsed();
+            before = now;
+        }
+    }
+    return qMax(longest, clock.elapsed() - changed);
 }
 
 void EndToEndHostileTest::nothingBesideTheFileIsOpened()

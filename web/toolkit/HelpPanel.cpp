@@ -60,7 +60,12 @@ void Show(const HelpTopic &topic)
     std::string ids;
     for (const HelpTopic &other : topics)
         ids += other.Id + '\n';
-    umbrett_help_show(topic.Id.c_str(), topic.Markdown.c_str(), ids.c_str());
+    ShortenedMarks shown = ShortenMarks(topic.Markdown);
+    if (shown.Dropped > 0)
+        shown.Markdown +=
+            "\n\n" +
+            FillIn(Translated(HelpMarksShortened), {std::to_string(MaxMarksPerCharacter)}) + "\n";
+    umbrett_help_show(topic.Id.c_str(), shown.Markdown.c_str(), ids.c_str());
 }
 
 } // namespace
