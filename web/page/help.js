@@ -5,7 +5,18 @@ const UmbrettHelp = (() => {
   // The desktop's dialect, GitHub's: tables, strikethrough, bare links. HTML in the file is text.
   const markdown = window.markdownit({ html: false, linkify: true });
   const Gap = 4; // [px] between the window and the panel beside it
-  let topics = new Set(); // of the file last read
+  // The topics of the file last read, one a line; made a set at the first link looked up, since a
+  // file may hold tens of thousands of them.
+  let topicList = '';
+  let topics = null;
+  const isTopic = (topic) => {
+    if (!topics) topics = new Set(topicList.split('\n').filter((line) => line));
+    return topics.has(topic);
+  };
+  // [ms] of work on a topic in one turn of the page: the window stands still for no more than a
+  // tick and this. A topic of a sensible size is shown whole within the first.
+  const Slice = 20;
+  let showing = 0; // counts the topics shown: a newer one ends the work on an older one
   let panel = null;
   let heading = null;
   let body = null;
@@ -25,7 +36,7 @@ const UmbrettHelp = (() => {
   const kept = [];
   markdown.renderer.rules.link_open = (tokens, i) => {
     const topic = topicOf(tokens[i].attrGet('href') || '');
-    const keep = topic !== null && topics.has(topic);
+    const keep = topic !== null && isTopic(topic);
     kept.push(keep);
     return keep ? `<a href="#${escape(topic)}" data-topic="${escape(topic)}">` : '';
   };
@@ -94,20 +105,92 @@ const UmbrettHelp = (() => {
     body.scrollTop = 0;
   }
 
+  // Runs step until it says it is done or the slice is spent, then again in a later turn of the
+  // page, unless another topic is shown meanwhile.
+  function inSlices(generation, step, done) {
+    const run = () => {
+      if (generation !== showing) return;
+      const start = performance.now();
+      while (performance.now() - start < Slice) {
+        if (!step()) {
+          done();
+          return;
+        }
+      }
+      setTimeout(run, 0);
+    };
+    run();
+  }
+
+  // What markdown-it's parse does, a paragraph's inline content at a time: emphasis that never
+  // closes costs it far more than the text's length says. The first heading goes first and
+  // yields 'heading', for the title.
+  function* parse(state) {
+    for (const rule of markdown.core.ruler.__rules__.filter((r) => r.enabled)) {
+      if (rule.name !== 'inline') {
+        rule.fn(state);
+        yield;
+        continue;
+      }
+      const at = state.tokens.findIndex((token) => token.type === 'heading_open');
+      const heading = at < 0 ? null : state.tokens[at + 1];
+      if (heading) markdown.inline.parse(heading.content, markdown, state.env, heading.children);
+      yield 'heading';
+      for (const token of state.tokens) {
+        if (token.type !== 'inline' || token === heading) continue;
+        markdown.inline.parse(token.content, markdown, state.env, token.children);
+        yield;
+      }
+    }
+  }
+
+  // Moves the rendered nodes into the page one by one, into lists, quotes and tables too, each
+  // laid out before the next, so that a slice also pays for the layout of what it added.
+  function* moveInto(from, to) {
+    for (const node of [...from.childNodes]) {
+      if (node.nodeType === Node.ELEMENT_NODE && node.childElementCount > 1 &&
+          /^(UL|OL|LI|BLOCKQUOTE|TABLE|THEAD|TBODY)$/.test(node.tagName)) {
+        const shell = node.cloneNode(false);
+        to.append(shell);
+        yield* moveInto(node, shell);
+      } else {
+        to.append(node);
+        void body.scrollHeight; // laid out now, within the slice
+        yield;
+      }
+    }
+  }
+
   function showTopic(id, text, fileTopics) {
-    topics = new Set(fileTopics);
-    kept.length = 0;
-    const env = {};
-    const tokens = markdown.parse(text, env);
-    // The title is the first heading, made clean by the program's rules, or the topic's name.
-    const heading = tokens.findIndex((token) => token.type === 'heading_open');
-    const headingText = heading < 0 ? '' : markdown.renderer.renderInlineAsText(
-      tokens[heading + 1].children, markdown.options, env);
-    present(Module.ccall('umbrett_help_title', 'string', ['string'], [headingText.trim() || id]));
-    body.classList.remove('message');
-    body.innerHTML = markdown.renderer.render(tokens, markdown.options, env); // escaped throughout
-    panel.dataset.topic = id;
-    if (id === 'About') body.append(noticesLink());
+    const generation = ++showing;
+    topicList = fileTopics;
+    topics = null;
+    const state = new markdown.core.State(text, markdown, {});
+    const parsing = parse(state);
+    let placing = null;
+    inSlices(generation, () => {
+      if (placing) return !placing.next().done;
+      const step = parsing.next();
+      if (step.value === 'heading') {
+        // The title is the first heading, made clean by the program's rules, or the topic's name.
+        const at = state.tokens.findIndex((token) => token.type === 'heading_open');
+        const headingText = at < 0 ? '' : markdown.renderer.renderInlineAsText(
+          state.tokens[at + 1].children, markdown.options, state.env);
+        present(Module.ccall('umbrett_help_title', 'string', ['string'], [headingText.trim() || id]));
+        body.classList.remove('message');
+        body.replaceChildren();
+        panel.dataset.topic = id;
+      }
+      if (!step.done) return true;
+      kept.length = 0;
+      const template = document.createElement('template');
+      // Escaped throughout.
+      template.innerHTML = markdown.renderer.render(state.tokens, markdown.options, state.env);
+      placing = moveInto(template.content, body);
+      return true;
+    }, () => {
+      if (id === 'About') body.append(noticesLink());
+    });
   }
 
   // The page holds works of others; their licences ask that their notices go with it.
@@ -122,7 +205,9 @@ const UmbrettHelp = (() => {
   }
 
   function showNotices() {
-    topics = new Set();
+    ++showing;
+    topicList = '';
+    topics = null;
     present(UmbrettTexts.text('licencesTitle'));
     const text = document.createElement('pre');
     text.className = 'notices';
@@ -134,7 +219,9 @@ const UmbrettHelp = (() => {
 
   // A message of the program, as text: a file name is never markup.
   function showMessage(title, message) {
-    topics = new Set();
+    ++showing;
+    topicList = '';
+    topics = null;
     present(title);
     body.classList.add('message');
     body.textContent = message;
@@ -152,8 +239,10 @@ const UmbrettHelp = (() => {
     const holder = [...document.querySelectorAll('script.umbrett-help-file')].find(
       (script) => script.dataset.name === name);
     if (!holder) return null;
-    const bytes = atob(holder.textContent.trim());
-    return Uint8Array.from(bytes, (c) => c.charCodeAt(0));
+    const text = atob(holder.textContent.trim());
+    const bytes = new Uint8Array(text.length); // a loop: a mapping function costs ten times more
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
   }
 
   return { showTopic, showMessage, close: hide, file, place };
