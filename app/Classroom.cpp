@@ -1,4 +1,5 @@
-// The classroom rules: the scale that fits, the zoom steps, the pause, its caption, single steps.
+// The classroom rules: the scale that fits, the zoom steps, the pause, slow motion, the caption,
+// single steps.
 #include "app/Classroom.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #endif
 
 bool Paused = false;
+int SlowDown = 1;
 
 int LargestScale(int areaWidth, int areaHeight, int contentWidth, int contentHeight)
 {
@@ -65,9 +67,30 @@ void TogglePause()
     Paused = !Paused;
 }
 
+void Slower()
+{
+    SlowDown = std::min(LargestSlowDown, SlowDown * 2);
+}
+
+void Faster()
+{
+    SlowDown = std::max(1, SlowDown / 2);
+}
+
+int ClockInterval(int normalInterval)
+{
+    return normalInterval * SlowDown;
+}
+
 const char *Caption()
 {
     // The program's name and version stay as they are in every language.
+    if (SlowDown == 2)
+        return Paused ? QT_TRANSLATE_NOOP("TForm1", "Umbrett1.0 — пауза, скорость 1/2")
+                      : QT_TRANSLATE_NOOP("TForm1", "Umbrett1.0 — скорость 1/2");
+    if (SlowDown == 4)
+        return Paused ? QT_TRANSLATE_NOOP("TForm1", "Umbrett1.0 — пауза, скорость 1/4")
+                      : QT_TRANSLATE_NOOP("TForm1", "Umbrett1.0 — скорость 1/4");
     return Paused ? QT_TRANSLATE_NOOP("TForm1", "Umbrett1.0 — пауза") : "Umbrett1.0";
 }
 

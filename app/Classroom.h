@@ -28,8 +28,17 @@ int ZoomedOut(int scale);
 // While paused the clock runs no tick; the field buttons and Start work as always.
 extern bool Paused;
 void TogglePause();
-// The window's caption in the present state: "Umbrett1.0", or the paused one. A front end shows
-// it through its translations; only the paused caption is offered to translators.
+// Slow motion: the clock's interval is the normal one times SlowDown, 1, 2 or 4. Every tick is
+// the same tick, so only the rate of the pictures changes, never the pictures.
+constexpr int LargestSlowDown = 4;
+extern int SlowDown;
+void Slower();                         // half the speed, down to a quarter
+void Faster();                         // twice the speed, up to the normal one
+int ClockInterval(int normalInterval); // [ms]
+
+// The window's caption in the present state: "Umbrett1.0", or one that says it is paused or
+// slowed down. A front end shows it through its translations; only the plain name is not offered
+// to translators.
 const char *Caption();
 
 // What the clock runs at each of its ticks: the tick (Timer1Timer), unless paused.

@@ -1,5 +1,6 @@
-// The classroom commands on the window: full screen, zoom, pause and single steps.
+// The classroom commands on the window: full screen, zoom, pause, slow motion and single steps.
 #include "app/Classroom.h"
+#include "app/SetUp.h"
 #include "app/TForm1.h"
 
 namespace {
@@ -60,6 +61,30 @@ void TForm1::PauseOrContinue()
 {
     TogglePause();
     ShowCaption();
+}
+
+void TForm1::SlowerMotion()
+{
+    Slower();
+    Timer1->setInterval(ClockInterval(TickInterval));
+    ShowCaption();
+}
+
+void TForm1::FasterMotion()
+{
+    Faster();
+    Timer1->setInterval(ClockInterval(TickInterval));
+    ShowCaption();
+}
+
+bool TForm1::CanGoSlower() const
+{
+    return SlowDown < LargestSlowDown;
+}
+
+bool TForm1::CanGoFaster() const
+{
+    return SlowDown > 1;
 }
 
 void TForm1::Step()

@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 
 #include "app/Classroom.h"
+#include "app/CommandMenu.h"
 #include "app/Commands.h"
 #include "app/InstrumentDescriptions.h"
 #include "app/SetUp.h"
@@ -73,6 +74,7 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
     for (const Command &command : Commands)
         if (!command.KeysInLayout)
             AddKeys(this, command);
+    OfferCommandsOnTheFieldView(this);
 
     // The drawing operations reach the surfaces through Form1, so it must name this window now.
     Form1 = this;

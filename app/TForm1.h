@@ -32,10 +32,16 @@ public:
     void ZoomToNormal();
     void PauseOrContinue();
     void Step(); // one tick while paused
+    void SlowerMotion();
+    void FasterMotion();
     void ShowHelp();
+    void
+    ShowCommands(); // each edition's: the commands offered beside their keys, at the field view
     bool CanZoomIn() const;
     bool CanZoomOut() const; // and return to the normal size
     bool IsPaused() const;
+    bool CanGoSlower() const;
+    bool CanGoFaster() const;
 
 private:
     // Each edition's own: the clock's and a single step's tick, Timer1Timer and what the edition

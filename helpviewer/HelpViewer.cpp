@@ -5,6 +5,7 @@
 #include "helpviewer/HelpFile.h"
 #include "helpviewer/HelpPage.h"
 #include "helpviewer/HelpPlacement.h"
+#include "toolkit/TransientWindow.h"
 #include "toolkit/Translations.h"
 
 #include <QDir>
@@ -273,6 +274,7 @@ void HelpViewer::Present(const QWidget *beside)
             move(placed.topLeft());
         }
     }
+    MakeTransientFor(this, beside); // floated by a tiling window manager, kept above by others
     show();
     raise();
     activateWindow();

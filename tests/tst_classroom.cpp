@@ -8,7 +8,11 @@ class ClassroomTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { Paused = false; }
+    void cleanup()
+    {
+        Paused = false;
+        SlowDown = 1;
+    }
     void largestScale_data();
     void largestScale();
     void fittingScale_data();
@@ -16,6 +20,8 @@ private slots:
     void zoomSteps_data();
     void zoomSteps();
     void pauseHoldsTheClockAndLetsSingleStepsThrough();
+    void slowMotion_data();
+    void slowMotion();
 };
 
 void ClassroomTest::largestScale_data()
@@ -132,6 +138,39 @@ void ClassroomTest::pauseHoldsTheClockAndLetsSingleStepsThrough()
     QCOMPARE(QString::fromUtf8(Caption()), QString("Umbrett1.0"));
     ClockTick(tick);
     QCOMPARE(ticks, 4);
+}
+
+void ClassroomTest::slowMotion_data()
+{
+    QTest::addColumn<QString>("presses"); // S slower, F faster, P pause
+    QTest::addColumn<int>("interval");    // [ms]
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("normal") << "" << 100 << "Umbrett1.0";
+    QTest::newRow("half") << "S" << 200 << "Umbrett1.0 — скорость 1/2";
+    QTest::newRow("quarter") << "SS" << 400 << "Umbrett1.0 — скорость 1/4";
+    QTest::newRow("no slower than a quarter") << "SSS" << 400 << "Umbrett1.0 — скорость 1/4";
+    QTest::newRow("back to half") << "SSF" << 200 << "Umbrett1.0 — скорость 1/2";
+    QTest::newRow("no faster than normal") << "SFF" << 100 << "Umbrett1.0";
+    QTest::newRow("paused at half") << "SP" << 200 << "Umbrett1.0 — пауза, скорость 1/2";
+    QTest::newRow("paused at a quarter") << "PSS" << 400 << "Umbrett1.0 — пауза, скорость 1/4";
+    QTest::newRow("paused at normal speed again") << "PSSFF" << 100 << "Umbrett1.0 — пауза";
+}
+
+void ClassroomTest::slowMotion()
+{
+    QFETCH(QString, presses);
+    QFETCH(int, interval);
+    QFETCH(QString, caption);
+    for (const QChar press : presses) {
+        if (press == 'S')
+            Slower();
+        else if (press == 'F')
+            Faster();
+        else
+            TogglePause();
+    }
+    QCOMPARE(ClockInterval(100), interval);
+    QCOMPARE(QString::fromUtf8(Caption()), caption);
 }
 
 QTEST_APPLESS_MAIN(ClassroomTest)

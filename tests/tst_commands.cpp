@@ -25,6 +25,7 @@ private slots:
     void noKeyRunsTwoCommands();
     void keysOfTheLayoutAreItsMenuShortcuts();
     void availableWhenItCanDoSomething();
+    void slowMotionShowsThePicturesOfARunAtNormalSpeed();
 
 private:
     std::unique_ptr<TForm1> window;
@@ -44,6 +45,7 @@ void CommandsTest::cleanup()
     window.reset();
     Form1 = nullptr;
     Paused = false;
+    SlowDown = 1;
 }
 
 void CommandsTest::everyKeyRunsItsCommand_data()
@@ -128,6 +130,47 @@ void CommandsTest::availableWhenItCanDoSomething()
     window->LeaveFullScreen();
     QVERIFY(!checked("FullScreen"));
     QCOMPARE(window->Scale(), 2);
+}
+
+void CommandsTest::slowMotionShowsThePicturesOfARunAtNormalSpeed()
+{
+    int ticks = 0;
+    connect(window->Timer1, &QTimer::timeout, this, [&ticks] { ticks += Paused ? 0 : 1; });
+    window->SlowerMotion();
+    window->SlowerMotion();
+    QCOMPARE(window->Timer1->interval(), 400);
+    QCOMPARE(window->windowTitle(), "Umbrett1.0 — скорость 1/4");
+    window->Timer1->start();
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 5000);
+    window->FasterMotion();
+    QCOMPARE(window->Timer1->interval(), 200);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 6, 5000);
+    window->PauseOrContinue();
+    window->Timer1->stop();
+    QVERIFY(ticks >= 6);
+    std::vector<Surface> slow;
+    for (TImage *image : {window->Image1, window->Image2, window->Image3, window->Image4})
+        slow.push_back(image->Canvas());
+
+    cleanup();
+    ResetModel();
+    window.reset(NewWindow());
+    for (int i = 0; i < ticks; ++i)
+        window->Timer1Timer(window->Timer1);
+    int i = 0;
+    for (TImage *image : {window->Image1, window->Image2, window->Image3, window->Image4}) {
+        const Surface &normal = image->Canvas();
+        QCOMPARE(normal.Width(), slow[i].Width());
+        for (int y = 0; y < normal.Height(); ++y)
+            for (int x = 0; x < normal.Width(); ++x)
+                if (normal.Pixel(x, y) != slow[i].Pixel(x, y))
+                    QFAIL(qPrintable(QString("%1 differs at (%2, %3) after %4 ticks")
+                                         .arg(image->objectName())
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(ticks)));
+        ++i;
+    }
 }
 
 UMBRETT_TEST_MAIN(CommandsTest)

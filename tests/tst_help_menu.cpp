@@ -74,6 +74,8 @@ void HelpMenuTest::f1OpensTheHelpWhicheverButtonHasTheFocus()
     QCOMPARE(TheHelpViewer()->Topic(), "About");
     Application->HelpFile.clear();
     Form1->activateWindow(); // the help window took the focus
+    // Not qWaitForWindowActive: Qt counts a window active while a dialog transient for it is.
+    QTRY_COMPARE(QGuiApplication::focusWindow(), Form1->windowHandle());
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     QPushButton *focused = Form1->findChild<QPushButton *>(button);
     QVERIFY(focused);

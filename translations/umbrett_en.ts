@@ -35,6 +35,18 @@
         <source>Справка</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Commands</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -157,6 +169,10 @@
         <source>Umbrett не удалось запустить в этом браузере: %1</source>
         <translation>Umbrett could not be started in this browser: %1</translation>
     </message>
+    <message>
+        <source>Команды окна</source>
+        <translation>Window commands</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -214,6 +230,22 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — paused</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/2</source>
+        <translation>Umbrett1.0 — paused, speed 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/2</source>
+        <translation>Umbrett1.0 — speed 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/4</source>
+        <translation>Umbrett1.0 — paused, speed 1/4</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/4</source>
+        <translation>Umbrett1.0 — speed 1/4</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,18 @@
         <source>Справка</source>
         <translation>Ayuda</translation>
     </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>Más lento</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Más rápido</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Comandos</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -157,6 +169,10 @@
         <source>Umbrett не удалось запустить в этом браузере: %1</source>
         <translation>No se pudo iniciar Umbrett en este navegador: %1</translation>
     </message>
+    <message>
+        <source>Команды окна</source>
+        <translation>Comandos de la ventana</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -214,6 +230,22 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — en pausa</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/2</source>
+        <translation>Umbrett1.0 — en pausa, velocidad 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/2</source>
+        <translation>Umbrett1.0 — velocidad 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/4</source>
+        <translation>Umbrett1.0 — en pausa, velocidad 1/4</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/4</source>
+        <translation>Umbrett1.0 — velocidad 1/4</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,18 @@
         <source>Справка</source>
         <translation>Довідка</translation>
     </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>Повільніше</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Швидше</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Команди</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -157,6 +169,10 @@
         <source>Umbrett не удалось запустить в этом браузере: %1</source>
         <translation>Не вдалося запустити Umbrett у цьому браузері: %1</translation>
     </message>
+    <message>
+        <source>Команды окна</source>
+        <translation>Команди вікна</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -214,6 +230,22 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — пауза</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/2</source>
+        <translation>Umbrett1.0 — пауза, швидкість 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/2</source>
+        <translation>Umbrett1.0 — швидкість 1/2</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — пауза, скорость 1/4</source>
+        <translation>Umbrett1.0 — пауза, швидкість 1/4</translation>
+    </message>
+    <message>
+        <source>Umbrett1.0 — скорость 1/4</source>
+        <translation>Umbrett1.0 — швидкість 1/4</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,8 @@
 
 TForm1 *Form1 = nullptr;
 
+void OfferCommands(); // web/app/CommandBar.cpp
+
 TForm1::TForm1(TApplication *Owner) : TForm(Owner, "TForm1")
 {
     setupUi(this);
@@ -29,6 +31,8 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner, "TForm1")
         if (!command.KeysInLayout)
             for (const char *key : command.Keys)
                 AddKey(key, [this, &command] { (this->*command.Run)(); });
+
+    OfferCommands();
 
     // The drawing operations reach the surfaces through Form1, so it must name this window now.
     Form1 = this;

@@ -52,6 +52,16 @@ mergeInto(LibraryManager.library, {
   umbrett_ticked: function () {
     UmbrettPage.ticked();
   },
+  umbrett_add_command: function (index, name, caption, key, checkable) {
+    UmbrettCommands.add(index, UTF8ToString(name), UTF8ToString(caption), UTF8ToString(key),
+                        checkable !== 0);
+  },
+  umbrett_command_state: function (index, available, checked) {
+    UmbrettCommands.state(index, available !== 0, checked !== 0);
+  },
+  umbrett_show_commands: function () {
+    UmbrettCommands.showMenu();
+  },
   umbrett_help_file_size: function (name) {
     const bytes = UmbrettHelp.file(UTF8ToString(name));
     return bytes ? bytes.length : -1;

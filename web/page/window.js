@@ -22,6 +22,13 @@ const UmbrettPage = (() => {
   function fire(index, command) {
     if (command) journal.push({ ticks, command });
     Module._umbrett_fire(index);
+    if (command) UmbrettCommands.refresh();
+  }
+
+  // A command of the table, from the page's toolbar or the field view's commands.
+  function runCommand(index, name) {
+    journal.push({ ticks, command: name });
+    Module._umbrett_command(index);
   }
 
   function closeMenu() {
@@ -106,6 +113,7 @@ const UmbrettPage = (() => {
       case 'image':
         made = add('canvas');
         made.setAttribute('role', 'img');
+        if (name === 'Image1') UmbrettCommands.watchField(made);
         break;
       case 'button':
         made = add('button');
@@ -236,8 +244,10 @@ const UmbrettPage = (() => {
     windowElement.style.transform = factor === 1 && !left && !top ? ''
       : `translate(${left}px, ${top}px) scale(${factor})`;
     // A transform leaves the page's size as it was: the page scrolls to the scaled window's edges.
+    const full = fullScreen && Boolean(document.fullscreenElement);
+    UmbrettCommands.place(left, top, height * factor, full);
     document.body.style.minWidth = `${left + width * factor}px`;
-    document.body.style.minHeight = `${top + height * factor}px`;
+    document.body.style.minHeight = `${top + height * factor + (full ? 0 : UmbrettCommands.height())}px`;
     if (typeof UmbrettHelp === 'object') UmbrettHelp.place();
   }
 
@@ -275,6 +285,7 @@ const UmbrettPage = (() => {
       document.exitFullscreen().catch(() => {}); // left again before the browser had entered
     }
     fit();
+    UmbrettCommands.refresh();
     if (!document.fullscreenElement) window.scrollTo(...windowedScroll);
   });
 
@@ -290,7 +301,11 @@ const UmbrettPage = (() => {
     element(index).hidden = false;
     fit();
     watchScale();
-    window.addEventListener('resize', fit);
+    window.addEventListener('resize', () => {
+      fit();
+      UmbrettCommands.refresh(); // zooming in depends on the room
+    });
+    UmbrettCommands.refresh();
   }
 
   function report(message) {
@@ -303,7 +318,8 @@ const UmbrettPage = (() => {
   // gives (the "+" over "=") names its key without Shift, as the desktop matches it.
   function keyName(event) {
     const names = { ' ': 'Space', ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up',
-                    ArrowDown: 'Down', Escape: 'Esc', '+': 'Plus', '-': 'Minus' };
+                    ArrowDown: 'Down', Escape: 'Esc', '+': 'Plus', '-': 'Minus',
+                    ContextMenu: 'Menu' };
     const key = names[event.key] || (event.key.length === 1 ? event.key.toUpperCase() : event.key);
     const sign = event.key.length === 1 && event.key !== ' ' &&
       event.key.toLowerCase() === event.key.toUpperCase();
@@ -315,10 +331,14 @@ const UmbrettPage = (() => {
 
   // The page's one key handler: the menu's own keys, then the program's keys and shortcuts,
   // which the browser must not see (its F1 would open its own help, Ctrl+Plus zoom the page, F11
-  // take the browser's window full screen). Esc closes a menu, leaves full screen, or else closes
-  // the help.
+  // take the browser's window full screen). Esc closes the field view's commands or a menu,
+  // leaves full screen, or else closes the help.
   function onKey(event) {
     if (event.key === 'Escape') {
+      if (UmbrettCommands.closeMenu()) {
+        event.preventDefault();
+        return;
+      }
       if (openMenu) {
         closeMenu();
         event.preventDefault();
@@ -336,6 +356,7 @@ const UmbrettPage = (() => {
       event.preventDefault();
       event.stopPropagation();
       journal.push({ ticks: before, command: name });
+      UmbrettCommands.refresh();
     }
   }
 
@@ -346,7 +367,7 @@ const UmbrettPage = (() => {
 
   return {
     create, setBounds, setSize, setText, setFont, setTabOrder, keepClear, canvasSize, paint,
-    startTimer, stopTimer, show, report, area, setScale,
+    startTimer, stopTimer, show, report, area, setScale, runCommand,
     ticked: () => { ticks += 1; },
     // For tests that pair the page's pictures with the desktop's: ticks run and commands since.
     status: () => ({ ticks, journal: journal.slice() }),

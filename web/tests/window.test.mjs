@@ -199,10 +199,12 @@ test('a window scaled past the edges of the page can be scrolled to', async () =
   await waitForTicks(page, (await ticks(page)) + 2);
   const sizes = await page.evaluate(() => {
     const r = document.getElementById('TForm1').getBoundingClientRect();
+    const bar = document.getElementById('umbrett-toolbar').getBoundingClientRect();
     return [document.documentElement.scrollWidth, document.documentElement.scrollHeight,
-      Math.round(r.width), Math.round(r.height)];
+      Math.round(r.width), Math.round(r.height), Math.round(bar.top), Math.round(bar.bottom)];
   });
-  assert.deepEqual(sizes, [1049, 683, 1049, 683]); // 787 by 512 at 2 device pixels each
+  // 787 by 512 at 2 device pixels each, and the page's toolbar below it.
+  assert.deepEqual(sizes.slice(0, 5), [1049, sizes[5], 1049, 683, 683]);
   await page.close();
 });
 

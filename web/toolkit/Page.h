@@ -30,4 +30,12 @@ void umbrett_area(int index, const char *which, int *width, int *height);
 void umbrett_scale(int index, int scale, int fullScreen);
 // A tick of the window's clock ran, or a single step: the page counts them.
 void umbrett_ticked();
+// A command of the window that the page offers in its toolbar and beside the field view: its row
+// in the table, name, caption in the page's language, the key shown, whether it switches on and
+// off.
+void umbrett_add_command(int index, const char *name, const char *caption, const char *key,
+                         int checkable);
+void umbrett_command_state(int index, int available, int checked);
+// The field view's commands open, as the desktop's context menu does.
+void umbrett_show_commands();
 }

@@ -7,10 +7,19 @@ TTimer::TTimer(const TComponent *owner, const char *name) : TComponent("timer", 
 
 void TTimer::Start()
 {
+    running_ = true;
     umbrett_start_timer(Index(), Interval);
 }
 
 void TTimer::Stop()
 {
+    running_ = false;
     umbrett_stop_timer(Index());
+}
+
+void TTimer::setInterval(int interval)
+{
+    Interval = interval;
+    if (running_)
+        Start();
 }

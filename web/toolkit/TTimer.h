@@ -15,10 +15,15 @@ public:
 
     void Start();
     void Stop();
+    // As Qt's timer names it, for the code both editions share: a running timer starts again.
+    void setInterval(int interval);
 
     void Fire() override
     {
         if (OnTimer)
             OnTimer();
     }
+
+private:
+    bool running_ = false;
 };
