@@ -283,7 +283,7 @@ for (const { name, text, paragraphs = paragraphsOf(text), note: noted } of costl
       };
       requestAnimationFrame(frame);
     }), ms);
-    const alone = await longestStill(1000); // the yardstick: this machine, now
+    const alone = await longestStill(2500); // the yardstick: this machine, now
     const watching = longestStill(2500);
     await page.keyboard.press('F1');
     const withHelp = await watching;
