@@ -8,6 +8,8 @@ set(UMBRETT_SHARED_SOURCES
   model/Band.h model/Band.cpp model/Direction.h model/Ion.h model/Ion.cpp
   model/Electron.h model/Electron.cpp model/ElectronMove.cpp model/Tables.cpp
   model/Placement.h model/Placement.cpp
+  measure/Measurements.h measure/Measurements.cpp measure/MeasurementText.h
+  measure/MeasurementText.cpp measure/Plots.h measure/Plots.cpp
   panel/Segment.h panel/Segment.cpp panel/FieldBar.h panel/FieldBar.cpp panel/FieldButtons.cpp
   panel/MeanVelocity.h panel/MeanVelocity.cpp panel/VelocityPanels.h panel/VelocityPanels.cpp
   app/TForm1.h app/SetUp.h app/SetUp.cpp app/Tick.cpp app/StartCommand.cpp app/HelpCommands.cpp

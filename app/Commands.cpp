@@ -10,7 +10,8 @@
 #endif
 
 // Each row: name, caption, keys, what it does, when it is available, when it is switched on,
-// whether the menus and buttons offer it, whether the layout binds its keys.
+// whether the menus and buttons offer it, whether the layout binds its keys, whether its keys work
+// in every window.
 const std::vector<Command> Commands = {
     {"FullScreen",
      QT_TRANSLATE_NOOP("Commands", "Во весь экран"),
@@ -61,6 +62,24 @@ const std::vector<Command> Commands = {
      {"Ctrl+Up"},
      &TForm1::FasterMotion,
      &TForm1::CanGoFaster},
+    {"Measurements",
+     QT_TRANSLATE_NOOP("Commands", "Измерения"),
+     {"Ctrl+M"},
+     &TForm1::ToggleMeasurementsWindow,
+     nullptr,
+     &TForm1::MeasurementsWindowShown,
+     true,
+     false,
+     true},
+    {"CopyMeasurements",
+     QT_TRANSLATE_NOOP("Commands", "Копировать таблицу измерений"),
+     {"Ctrl+Shift+C"},
+     &TForm1::CopyMeasurementsTable,
+     nullptr,
+     nullptr,
+     true,
+     false,
+     true},
     {"Commands",
      QT_TRANSLATE_NOOP("Commands", "Команды"),
      {"Menu", "Shift+F10"},

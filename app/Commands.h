@@ -23,6 +23,7 @@ struct Command
     bool (TForm1::*Checked)() const = nullptr;
     bool Offered = true;       // in the menus and buttons, not only a key
     bool KeysInLayout = false; // its keys are the layout menu's shortcuts, bound with the layout
+    bool Everywhere = false;   // its keys work in every window of the program, not only this one
 };
 
 // In the order the menus and buttons offer them.

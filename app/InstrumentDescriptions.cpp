@@ -2,6 +2,7 @@
 #include "app/InstrumentDescriptions.h"
 
 #include "app/TForm1.h"
+#include "measure/Measurements.h"
 #include "model/Electron.h"
 #include "model/ExternalField.h"
 #include "panel/MeanVelocity.h"
@@ -40,14 +41,6 @@ void Describe(QWidget *image, const QString &text)
 {
     if (image->accessibleDescription() != text) // an unchanged text would still be announced
         image->setAccessibleDescription(text);
-}
-
-int ElectronsInView()
-{
-    int count = 0;
-    for (const Electron &e : Electrons)
-        count += e.x >= 0 && e.x < FieldWidth && e.y >= 0 && e.y < FieldHeight;
-    return count;
 }
 
 bool MotionDescribed = false; // since a screen reader began to listen
@@ -100,7 +93,7 @@ void DescribeMotion(TForm1 &form, qint64 nowMs)
     Describe(form.Image3, QCoreApplication::translate("Instruments", "vx = %1; vy = %2")
                               .arg(Number(double(MeanVx), 1), Number(double(MeanVy), 1)));
     Describe(form.Image1, QCoreApplication::translate("Instruments", "Электронов в поле: %1 из %2")
-                              .arg(ElectronsInView())
+                              .arg(CountElectronsInView())
                               .arg(ElectronCount));
 }
 

@@ -1,6 +1,7 @@
 // Button1Click: Start clears the field and the mean-velocity panel and scatters afresh.
 #include "app/TForm1.h"
 
+#include "measure/Measurements.h"
 #include "model/Constants.h"
 #include "model/Placement.h"
 
@@ -20,4 +21,5 @@ void TForm1::Button1Click(TObject * /*Sender*/)
 
     BuildLattice();
     ScatterElectrons();
+    EndRow();
 }

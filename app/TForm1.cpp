@@ -7,6 +7,7 @@
 #include "app/Commands.h"
 #include "app/InstrumentDescriptions.h"
 #include "app/SetUp.h"
+#include "measurewindow/MeasurementsWindow.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/KeyNames.h"
 
@@ -28,7 +29,7 @@ void AddKeys(TForm1 *window, const Command &command)
     for (const char *key : command.Keys)
         keys.append(KeySequence(key));
     action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutContext(command.Everywhere ? Qt::ApplicationShortcut : Qt::WindowShortcut);
     QObject::connect(action, &QAction::triggered, window,
                      [window, &command] { (window->*command.Run)(); });
     window->addAction(action);
@@ -54,18 +55,22 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
     connect(Button1, &QPushButton::clicked, this, [this] {
         Button1Click(Button1);
         DescribeMotion(*this);
+        MeasurementsAfterPress();
     });
     connect(Button2, &QPushButton::clicked, this, [this] {
         Button2Click(Button2);
         DescribeField(*this);
+        MeasurementsAfterPress();
     });
     connect(Button3, &QPushButton::clicked, this, [this] {
         Button3Click(Button3);
         DescribeField(*this);
+        MeasurementsAfterPress();
     });
     connect(Button4, &QPushButton::clicked, this, [this] {
         Button4Click(Button4);
         DescribeField(*this);
+        MeasurementsAfterPress();
     });
     connect(N2, &QAction::triggered, this, [this] { N2Click(N2); });
     connect(N3, &QAction::triggered, this, [this] { N3Click(N3); });
@@ -87,6 +92,22 @@ void TForm1::Tick()
 {
     Timer1Timer(Timer1);
     DescribeMotion(*this);
+    MeasurementsAfterTick();
+}
+
+void TForm1::ToggleMeasurementsWindow()
+{
+    ToggleMeasurements(this);
+}
+
+void TForm1::CopyMeasurementsTable()
+{
+    CopyMeasuredTable();
+}
+
+bool TForm1::MeasurementsWindowShown() const
+{
+    return Measurements && Measurements->isVisible();
 }
 
 void TForm1::ShowCaption()

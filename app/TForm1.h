@@ -37,6 +37,11 @@ public:
     void ShowHelp();
     void
     ShowCommands(); // each edition's: the commands offered beside their keys, at the field view
+    // The measurements: their window opened or closed, their table on the clipboard. Each
+    // edition's own, as its window or panel is.
+    void ToggleMeasurementsWindow();
+    void CopyMeasurementsTable();
+    bool MeasurementsWindowShown() const;
     bool CanZoomIn() const;
     bool CanZoomOut() const; // and return to the normal size
     bool IsPaused() const;

@@ -4,7 +4,7 @@
 #include "helpviewer/HelpAccessible.h"
 #include "helpviewer/HelpFile.h"
 #include "helpviewer/HelpPage.h"
-#include "helpviewer/HelpPlacement.h"
+#include "helpviewer/PlaceBeside.h"
 #include "toolkit/TransientWindow.h"
 #include "toolkit/Translations.h"
 
@@ -243,36 +243,11 @@ QSize HelpViewer::ReadableSize() const
                  ReadableLines * metrics.lineSpacing() + margins);
 }
 
-QRect HelpViewer::KeepClear(const QWidget *beside) const
-{
-    QRect keep;
-    for (const QWidget *part : beside->findChildren<QWidget *>())
-        if (part->property("helpKeepsClear").toBool() && part->isVisible())
-            keep |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
-    return keep;
-}
-
 void HelpViewer::Present(const QWidget *beside)
 {
     if (!placed_ && beside) {
         placed_ = true;
-        // The help gets a frame like the main window's, which is all that is known before it is
-        // shown.
-        const QMargins margins =
-            beside->windowHandle() ? beside->windowHandle()->frameMargins() : QMargins();
-        const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
-        HelpPlacementRoom room;
-        room.Screen = beside->screen() ? beside->screen()->availableGeometry() : QRect();
-        room.Main = beside->frameGeometry();
-        room.KeepClear = KeepClear(beside);
-        room.Preferred = QSize(width() + frame.width(), beside->height() + frame.height());
-        room.Minimum = ReadableSize() + frame;
-        room.Gap = Gap;
-        const QRect placed = PlaceHelpWindow(room);
-        if (!placed.isEmpty()) { // else the window manager places it
-            resize(placed.size() - frame);
-            move(placed.topLeft());
-        }
+        PlaceBeside(this, beside, ReadableSize(), Gap);
     }
     MakeTransientFor(this, beside); // floated by a tiling window manager, kept above by others
     show();

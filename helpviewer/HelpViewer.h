@@ -62,7 +62,6 @@ private:
     void FollowLink(const QUrl &link);
     void MoveInHistory(int by);
     void SetTitle(const QString &title);
-    QRect KeepClear(const QWidget *beside) const;
 
     HelpPage *page_;
     QString path_;      // of the help file last opened

@@ -3,6 +3,9 @@
 
 #include "model/Constants.h"
 
+constexpr int ReinjectX = -30; // where a wanderer comes back, left of the field [px]
+constexpr int ReinjectY = 90;  // [px]
+
 struct Electron
 {
     int x = 0;                   // centre [px]

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int WanderMin = -10;  // a stored coordinate below this is too far off [px]
 constexpr int WanderMax = 1000; // a stored coordinate above this is too far off [px]
-constexpr int ReinjectX = -30;  // where a wanderer comes back, left of the field [px]
-constexpr int ReinjectY = 90;   // [px]
 // From a corner where every reachable position touches an ion no draw can end the ion loop.
 constexpr int MaxIonDraws = 10000;
 

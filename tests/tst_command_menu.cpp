@@ -5,8 +5,11 @@
 
 #include "app/Classroom.h"
 #include "app/Commands.h"
+#include "measure/Measurements.h"
+#include "measurewindow/MeasurementsWindow.h"
 #include "toolkit/KeyNames.h"
 
+#include <QClipboard>
 #include <QMenu>
 #include <QPointingDevice>
 
@@ -18,7 +21,7 @@ namespace {
 // What a command may change, all at once.
 struct State
 {
-    int scale;
+    double scale;
     bool fullScreen;
     bool paused;
     int slowDown;
@@ -26,12 +29,15 @@ struct State
     QString title;
     QString helpFile;
     QImage field;
+    bool measurements; // their window shown
+    QString clipboard;
 
     bool operator==(const State &o) const
     {
         return scale == o.scale && fullScreen == o.fullScreen && paused == o.paused &&
                slowDown == o.slowDown && interval == o.interval && title == o.title &&
-               helpFile == o.helpFile && field == o.field;
+               helpFile == o.helpFile && field == o.field && measurements == o.measurements &&
+               clipboard == o.clipboard;
     }
 };
 
@@ -82,6 +88,11 @@ private:
         Paused = false;
         SlowDown = 1;
         Application->HelpFile.clear();
+        if (Measurements)
+            Measurements->close();
+        MeasuredTicks = 0;
+        ClearMeasuredRows();
+        QGuiApplication::clipboard()->clear();
         window.reset(NewWindow());
         window->show();
         window->activateWindow();
@@ -114,7 +125,9 @@ private:
                 window->Timer1->interval(),
                 window->windowTitle(),
                 Application->HelpFile,
-                Pixels(window->Image1->Canvas())};
+                Pixels(window->Image1->Canvas()),
+                window->MeasurementsWindowShown(),
+                QGuiApplication::clipboard()->text()};
     }
 
     std::unique_ptr<TForm1> window;

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <X11/keysym.h>
+
 namespace {
 
 const QString HelpTitle = QStringLiteral("Электрический ток в металле — Справка Umbrett");
@@ -65,8 +67,18 @@ class EndToEndTilingTest : public QObject, ProgramOnScreen
     Q_OBJECT
 
 private slots:
+    void cleanup() { Stop(); }
+    void helpFloatsAndTheMainWindowKeepsItsWholeTile_data();
     void helpFloatsAndTheMainWindowKeepsItsWholeTile();
 };
+
+void EndToEndTilingTest::helpFloatsAndTheMainWindowKeepsItsWholeTile_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("measurements"); // opened by Ctrl+M, else the help by F1
+    QTest::newRow("the help") << HelpTitle << false;
+    QTest::newRow("the measurements") << QStringLiteral("Измерения") << true;
+}
 
 void EndToEndTilingTest::helpFloatsAndTheMainWindowKeepsItsWholeTile()
 {
@@ -97,8 +109,17 @@ void EndToEndTilingTest::helpFloatsAndTheMainWindowKeepsItsWholeTile()
         },
         10000));
 
-    QVERIFY(PressF1());
-    const Window help = server->FindWindow(HelpTitle);
+    QFETCH(QString, title);
+    QFETCH(bool, measurements);
+    if (measurements) {
+        const QPoint inside = screen.FieldView().center();
+        server->Click(inside.x(), inside.y());
+        QVERIFY(WaitFor([&] { return server->Focused() == window; }, 5000));
+        server->Keys({XK_Control_L, XK_m});
+    } else {
+        QVERIFY(PressF1());
+    }
+    const Window help = server->FindWindow(title);
     QVERIFY2(help, qPrintable("no help window; seen: " + server->WindowTitles().join(", ")));
     Placed helpPlaced;
     QVERIFY(WaitFor(

@@ -89,7 +89,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
     QTest::newRow("Russian") << QStringList{"ru-RU", "ru"} << "ru" << Russian();
     QTest::newRow("English") << QStringList{"en-US", "en"} << "en"
                              << Texts{"Start",
-                                      "Restarts the process",
+                                      "Restarts the simulation",
                                       "Decreases the field strength",
                                       "Increases the field strength",
                                       "Sets the field strength to zero",
@@ -98,14 +98,14 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                       "Drift velocity",
                                       "Help",
                                       "About",
-                                      "Field: ions and electrons",
+                                      "Model area: ions and electrons",
                                       "&Copy"};
     const Texts ukrainian{"Запуск",
-                          "Перезапускає процес",
+                          "Перезапускає модель",
                           "Зменшує напруженість",
                           "Збільшує напруженість",
                           "Обнуляє напруженість",
-                          "E(зовн)",
+                          "E(зовн.)",
                           "Середня швидкість",
                           "Дрейфова швидкість",
                           "Довідка",
@@ -114,8 +114,8 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                           "&Копіювати"};
     QTest::newRow("Ukrainian") << QStringList{"uk-UA", "uk"} << "uk" << ukrainian;
     QTest::newRow("Spanish") << QStringList{"es-ES", "es"} << "es"
-                             << Texts{"Iniciar",
-                                      "Reinicia el proceso",
+                             << Texts{"Reiniciar",
+                                      "Reinicia la simulación",
                                       "Disminuye la intensidad del campo",
                                       "Aumenta la intensidad del campo",
                                       "Pone a cero la intensidad del campo",
@@ -124,7 +124,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                       "Velocidad de deriva",
                                       "Ayuda",
                                       "Acerca de",
-                                      "Campo: iones y electrones",
+                                      "Zona del modelo: iones y electrones",
                                       "&Copiar"};
     QTest::newRow("Esperanto, then Ukrainian: the first the program has")
         << QStringList{"eo", "uk", "uk-UA"} << "uk" << ukrainian;

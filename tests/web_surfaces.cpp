@@ -1,9 +1,11 @@
 // Test tool: the desktop edition's four surfaces after a run of ticks and presses, as PPM files,
-// for the web edition's test to compare with its canvases.
+// for the web edition's test to compare with its canvases, and the measurements' table as the
+// Russian clipboard has it, Table.tsv.
 //   web_surfaces FOLDER TICKS [AFTER:COMMAND ...]
 // COMMAND (Button1 to Button4) runs once AFTER ticks have run; other commands draw nothing and
 // are passed over. A surface never used writes no file.
 #include "app/TForm1.h"
+#include "measure/MeasurementText.h"
 #include "toolkit/TApplication.h"
 
 #include <cstdio>
@@ -79,6 +81,14 @@ int main(int argc, char *argv[])
                                                                    {"Image3", Form1->Image3},
                                                                    {"Image4", Form1->Image4}};
     int result = 0;
+    if (std::FILE *table = std::fopen((folder + "/Table.tsv").c_str(), "wb")) {
+        const std::string text =
+            TableText({std::begin(TableColumns), std::end(TableColumns)}, '\t', ",");
+        std::fwrite(text.data(), 1, text.size(), table);
+        result = std::fclose(table) == 0 ? 0 : 1;
+    } else {
+        result = 1;
+    }
     for (const auto &[name, image] : images)
         if (!WritePpm(folder + "/" + name + ".ppm", image)) {
             std::fprintf(stderr, "%s: cannot write %s/%s.ppm\n", argv[0], folder.c_str(), name);

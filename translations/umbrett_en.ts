@@ -47,6 +47,14 @@
         <source>Команды</source>
         <translation>Commands</translation>
     </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу измерений</source>
+        <translation>Copy the table of measurements</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -60,11 +68,11 @@
     </message>
     <message>
         <source>Файл справки «%1» не удаётся прочитать. Проверьте, что это обычный файл и что его разрешено читать.</source>
-        <translation>The help file “%1” cannot be read. Check that it is an ordinary file and that it may be read.</translation>
+        <translation>The help file “%1” cannot be read. Check that it is a regular file and that you have permission to read it.</translation>
     </message>
     <message>
         <source>Файл справки «%1» слишком велик: %2 байт, а допускается не больше 1 МиБ (%3 байт).</source>
-        <translation>The help file “%1” is too large: %2 bytes, while at most 1 MiB (%3 bytes) is allowed.</translation>
+        <translation>The help file “%1” is too large: %2 bytes; the limit is 1 MiB (%3 bytes).</translation>
     </message>
     <message>
         <source>Файл справки «%1» не является текстом в кодировке UTF-8.</source>
@@ -76,19 +84,19 @@
     </message>
     <message>
         <source>Раздел «%2» файла справки «%1» слишком велик: допускается не больше %3 байт.</source>
-        <translation>The topic “%2” of the help file “%1” is too large: at most %3 bytes are allowed.</translation>
+        <translation>The topic “%2” of the help file “%1” is too large: the limit is %3 bytes.</translation>
     </message>
     <message>
         <source>В разделе «%2» файла справки «%1» строка %3 длиннее %4 знаков.</source>
-        <translation>In the topic “%2” of the help file “%1” line %3 is longer than %4 characters.</translation>
+        <translation>In the topic “%2” of the help file “%1”, line %3 is longer than %4 characters.</translation>
     </message>
     <message>
         <source>В разделе «%2» файла справки «%1» абзац со строки %3 длиннее %4 знаков.</source>
-        <translation>In the topic “%2” of the help file “%1” the paragraph from line %3 is longer than %4 characters.</translation>
+        <translation>In the topic “%2” of the help file “%1”, the paragraph starting at line %3 is longer than %4 characters.</translation>
     </message>
     <message>
         <source>В разделе «%2» файла справки «%1» строка %3 вложена глубже %4 уровней.</source>
-        <translation>In the topic “%2” of the help file “%1” line %3 is nested deeper than %4 levels.</translation>
+        <translation>In the topic “%2” of the help file “%1”, line %3 is nested deeper than %4 levels.</translation>
     </message>
     <message>
         <source>Раздел «%2» файла справки «%1» не удалось подготовить за 2 секунды.</source>
@@ -103,7 +111,7 @@
     <name>HelpLookup</name>
     <message>
         <source>Файл справки «%1» не найден. Он ищется в папке программы и в папке её данных: %2.</source>
-        <translation>The help file “%1” was not found. It is looked for in the program&apos;s folder and in its data folder: %2.</translation>
+        <translation>The help file “%1” was not found. The program looks for it in its own folder and in its data folder: %2.</translation>
     </message>
 </context>
 <context>
@@ -156,6 +164,128 @@
     </message>
 </context>
 <context>
+    <name>Measurements</name>
+    <message>
+        <source>Такты</source>
+        <translation>Ticks</translation>
+    </message>
+    <message>
+        <source>Пересечения x = 300</source>
+        <translation>Crossings of x = 300</translation>
+    </message>
+    <message>
+        <source>Ток, электронов/с</source>
+        <translation>Current, electrons/s</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x, пикс./такт</source>
+        <translation>Mean velocity x, px/tick</translation>
+    </message>
+    <message>
+        <source>Такт</source>
+        <translation>Tick</translation>
+    </message>
+    <message>
+        <source>Время, с</source>
+        <translation>Time, s</translation>
+    </message>
+    <message>
+        <source>Электронов в поле</source>
+        <translation>Electrons in view</translation>
+    </message>
+    <message>
+        <source>Тактов при этом E</source>
+        <translation>Ticks at this E</translation>
+    </message>
+    <message>
+        <source>Пересечений при этом E за %1 с: %2.</source>
+        <translation>Crossings at this E in %1 s: %2.</translation>
+    </message>
+    <message>
+        <source>Точек пока нет.</source>
+        <translation>No points yet.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Для прямой нужны хотя бы два разных E.</source>
+        <translation>Points: %1, the last at E = %2: %3 ± %4. A line needs at least two different values of E.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Прямая: наклон %5, при E = 0 она даёт %6.</source>
+        <translation>Points: %1, the last at E = %2: %3 ± %4. Line: slope %5, at E = 0 it gives %6.</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Пересечения при этом E</source>
+        <translation>Crossings at this E</translation>
+    </message>
+    <message>
+        <source>время, с</source>
+        <translation>time, s</translation>
+    </message>
+    <message>
+        <source>пересечения</source>
+        <translation>crossings</translation>
+    </message>
+    <message>
+        <source>Ток против E</source>
+        <translation>Current against E</translation>
+    </message>
+    <message>
+        <source>ток, электронов/с</source>
+        <translation>current, electrons/s</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x против E</source>
+        <translation>Mean velocity x against E</translation>
+    </message>
+    <message>
+        <source>скорость, пикс./такт</source>
+        <translation>velocity, px/tick</translation>
+    </message>
+    <message>
+        <source>Таблица измерений</source>
+        <translation>Table of measurements</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>Сохранить как CSV…</source>
+        <translation>Save as CSV…</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу</source>
+        <translation>Clear table</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу измерений</source>
+        <translation>Save the table of measurements</translation>
+    </message>
+    <message>
+        <source>измерения</source>
+        <translation>measurements</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить таблицу в «%1»: %2.</source>
+        <translation>The table could not be saved to “%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsPanel</name>
+    <message>
+        <source>Закрыть измерения (Esc)</source>
+        <translation>Close measurements (Esc)</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>Для работы Umbrett в браузере нужен JavaScript: разрешите его для этой страницы и откройте её снова.</source>
@@ -185,7 +315,7 @@
     <name>TForm1</name>
     <message>
         <source>Поле: ионы и электроны</source>
-        <translation>Field: ions and electrons</translation>
+        <translation>Model area: ions and electrons</translation>
     </message>
     <message>
         <source>Запуск</source>
@@ -193,7 +323,7 @@
     </message>
     <message>
         <source>Перезапускает процесс</source>
-        <translation>Restarts the process</translation>
+        <translation>Restarts the simulation</translation>
     </message>
     <message>
         <source>Уменьшает напряженность</source>

@@ -47,6 +47,14 @@
         <source>Команды</source>
         <translation>Comandos</translation>
     </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Mediciones</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу измерений</source>
+        <translation>Copiar la tabla de mediciones</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -84,7 +92,7 @@
     </message>
     <message>
         <source>В разделе «%2» файла справки «%1» абзац со строки %3 длиннее %4 знаков.</source>
-        <translation>En la sección «%2» del archivo de ayuda «%1», el párrafo de la línea %3 tiene más de %4 caracteres.</translation>
+        <translation>En la sección «%2» del archivo de ayuda «%1», el párrafo que empieza en la línea %3 tiene más de %4 caracteres.</translation>
     </message>
     <message>
         <source>В разделе «%2» файла справки «%1» строка %3 вложена глубже %4 уровней.</source>
@@ -156,6 +164,128 @@
     </message>
 </context>
 <context>
+    <name>Measurements</name>
+    <message>
+        <source>Такты</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <source>Пересечения x = 300</source>
+        <translation>Cruces de x = 300</translation>
+    </message>
+    <message>
+        <source>Ток, электронов/с</source>
+        <translation>Corriente, electrones/s</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x, пикс./такт</source>
+        <translation>Velocidad media x, px/paso</translation>
+    </message>
+    <message>
+        <source>Такт</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Время, с</source>
+        <translation>Tiempo, s</translation>
+    </message>
+    <message>
+        <source>Электронов в поле</source>
+        <translation>Electrones a la vista</translation>
+    </message>
+    <message>
+        <source>Тактов при этом E</source>
+        <translation>Pasos con este E</translation>
+    </message>
+    <message>
+        <source>Пересечений при этом E за %1 с: %2.</source>
+        <translation>Cruces con este E en %1 s: %2.</translation>
+    </message>
+    <message>
+        <source>Точек пока нет.</source>
+        <translation>Aún no hay puntos.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Для прямой нужны хотя бы два разных E.</source>
+        <translation>Puntos: %1, el último con E = %2: %3 ± %4. Para la recta hacen falta al menos dos valores distintos de E.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Прямая: наклон %5, при E = 0 она даёт %6.</source>
+        <translation>Puntos: %1, el último con E = %2: %3 ± %4. Recta: pendiente %5, con E = 0 da %6.</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Mediciones</translation>
+    </message>
+    <message>
+        <source>Пересечения при этом E</source>
+        <translation>Cruces con este E</translation>
+    </message>
+    <message>
+        <source>время, с</source>
+        <translation>tiempo, s</translation>
+    </message>
+    <message>
+        <source>пересечения</source>
+        <translation>cruces</translation>
+    </message>
+    <message>
+        <source>Ток против E</source>
+        <translation>Corriente frente a E</translation>
+    </message>
+    <message>
+        <source>ток, электронов/с</source>
+        <translation>corriente, electrones/s</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x против E</source>
+        <translation>Velocidad media x frente a E</translation>
+    </message>
+    <message>
+        <source>скорость, пикс./такт</source>
+        <translation>velocidad, px/paso</translation>
+    </message>
+    <message>
+        <source>Таблица измерений</source>
+        <translation>Tabla de mediciones</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу</source>
+        <translation>Copiar tabla</translation>
+    </message>
+    <message>
+        <source>Сохранить как CSV…</source>
+        <translation>Guardar como CSV…</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу</source>
+        <translation>Vaciar tabla</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу измерений</source>
+        <translation>Guardar la tabla de mediciones</translation>
+    </message>
+    <message>
+        <source>измерения</source>
+        <translation>mediciones</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv)</source>
+        <translation>Tablas CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить таблицу в «%1»: %2.</source>
+        <translation>No se pudo guardar la tabla en «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsPanel</name>
+    <message>
+        <source>Закрыть измерения (Esc)</source>
+        <translation>Cerrar mediciones (Esc)</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>Для работы Umbrett в браузере нужен JavaScript: разрешите его для этой страницы и откройте её снова.</source>
@@ -185,15 +315,15 @@
     <name>TForm1</name>
     <message>
         <source>Поле: ионы и электроны</source>
-        <translation>Campo: iones y electrones</translation>
+        <translation>Zona del modelo: iones y electrones</translation>
     </message>
     <message>
         <source>Запуск</source>
-        <translation>Iniciar</translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Перезапускает процесс</source>
-        <translation>Reinicia el proceso</translation>
+        <translation>Reinicia la simulación</translation>
     </message>
     <message>
         <source>Уменьшает напряженность</source>

@@ -47,6 +47,14 @@
         <source>Команды</source>
         <translation>Команди</translation>
     </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Вимірювання</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу измерений</source>
+        <translation>Копіювати таблицю вимірювань</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -156,6 +164,128 @@
     </message>
 </context>
 <context>
+    <name>Measurements</name>
+    <message>
+        <source>Такты</source>
+        <translation>Такти</translation>
+    </message>
+    <message>
+        <source>Пересечения x = 300</source>
+        <translation>Перетини x = 300</translation>
+    </message>
+    <message>
+        <source>Ток, электронов/с</source>
+        <translation>Струм, електронів/с</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x, пикс./такт</source>
+        <translation>Середня швидкість x, пікс./такт</translation>
+    </message>
+    <message>
+        <source>Такт</source>
+        <translation>Такт</translation>
+    </message>
+    <message>
+        <source>Время, с</source>
+        <translation>Час, с</translation>
+    </message>
+    <message>
+        <source>Электронов в поле</source>
+        <translation>Електронів у полі</translation>
+    </message>
+    <message>
+        <source>Тактов при этом E</source>
+        <translation>Тактів при цьому E</translation>
+    </message>
+    <message>
+        <source>Пересечений при этом E за %1 с: %2.</source>
+        <translation>Перетинів при цьому E за %1 с: %2.</translation>
+    </message>
+    <message>
+        <source>Точек пока нет.</source>
+        <translation>Точок поки немає.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Для прямой нужны хотя бы два разных E.</source>
+        <translation>Точок: %1, остання при E = %2: %3 ± %4. Для прямої потрібні щонайменше два різні E.</translation>
+    </message>
+    <message>
+        <source>Точек: %1, последняя при E = %2: %3 ± %4. Прямая: наклон %5, при E = 0 она даёт %6.</source>
+        <translation>Точок: %1, остання при E = %2: %3 ± %4. Пряма: нахил %5, при E = 0 вона дає %6.</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Вимірювання</translation>
+    </message>
+    <message>
+        <source>Пересечения при этом E</source>
+        <translation>Перетини при цьому E</translation>
+    </message>
+    <message>
+        <source>время, с</source>
+        <translation>час, с</translation>
+    </message>
+    <message>
+        <source>пересечения</source>
+        <translation>перетини</translation>
+    </message>
+    <message>
+        <source>Ток против E</source>
+        <translation>Струм залежно від E</translation>
+    </message>
+    <message>
+        <source>ток, электронов/с</source>
+        <translation>струм, електронів/с</translation>
+    </message>
+    <message>
+        <source>Средняя скорость x против E</source>
+        <translation>Середня швидкість x залежно від E</translation>
+    </message>
+    <message>
+        <source>скорость, пикс./такт</source>
+        <translation>швидкість, пікс./такт</translation>
+    </message>
+    <message>
+        <source>Таблица измерений</source>
+        <translation>Таблиця вимірювань</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу</source>
+        <translation>Копіювати таблицю</translation>
+    </message>
+    <message>
+        <source>Сохранить как CSV…</source>
+        <translation>Зберегти як CSV…</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу</source>
+        <translation>Очистити таблицю</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу измерений</source>
+        <translation>Зберегти таблицю вимірювань</translation>
+    </message>
+    <message>
+        <source>измерения</source>
+        <translation>вимірювання</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv)</source>
+        <translation>Таблиці CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить таблицу в «%1»: %2.</source>
+        <translation>Не вдалося зберегти таблицю у «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsPanel</name>
+    <message>
+        <source>Закрыть измерения (Esc)</source>
+        <translation>Закрити вимірювання (Esc)</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>Для работы Umbrett в браузере нужен JavaScript: разрешите его для этой страницы и откройте её снова.</source>
@@ -193,7 +323,7 @@
     </message>
     <message>
         <source>Перезапускает процесс</source>
-        <translation>Перезапускає процес</translation>
+        <translation>Перезапускає модель</translation>
     </message>
     <message>
         <source>Уменьшает напряженность</source>
@@ -209,7 +339,7 @@
     </message>
     <message>
         <source>E(внеш)</source>
-        <translation>E(зовн)</translation>
+        <translation>E(зовн.)</translation>
     </message>
     <message>
         <source>Средняя скорость</source>

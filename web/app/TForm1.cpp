@@ -5,6 +5,7 @@
 #include "app/Classroom.h"
 #include "app/Commands.h"
 #include "app/SetUp.h"
+#include "toolkit/MeasurementsPanel.h"
 #include "toolkit/Page.h"
 #include "toolkit/Translate.h"
 
@@ -19,10 +20,22 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner, "TForm1")
     Timer1 = new TTimer(this, "Timer1");
     Timer1->Interval = TickInterval;
     Timer1->OnTimer = [this] { ClockTick([this] { Tick(); }); };
-    Button1->OnClick = [this] { Button1Click(Button1); };
-    Button2->OnClick = [this] { Button2Click(Button2); };
-    Button3->OnClick = [this] { Button3Click(Button3); };
-    Button4->OnClick = [this] { Button4Click(Button4); };
+    Button1->OnClick = [this] {
+        Button1Click(Button1);
+        MeasurementsAfterPress();
+    };
+    Button2->OnClick = [this] {
+        Button2Click(Button2);
+        MeasurementsAfterPress();
+    };
+    Button3->OnClick = [this] {
+        Button3Click(Button3);
+        MeasurementsAfterPress();
+    };
+    Button4->OnClick = [this] {
+        Button4Click(Button4);
+        MeasurementsAfterPress();
+    };
     N2->OnClick = [this] { N2Click(N2); };
     N3->OnClick = [this] { N3Click(N3); };
     Timer1->Start(); // ticks arrive only from the browser's event loop, after the set-up
@@ -43,6 +56,22 @@ void TForm1::Tick()
 {
     Timer1Timer(Timer1);
     umbrett_ticked();
+    MeasurementsAfterTick();
+}
+
+void TForm1::ToggleMeasurementsWindow()
+{
+    ToggleMeasurements();
+}
+
+void TForm1::CopyMeasurementsTable()
+{
+    CopyMeasuredTable();
+}
+
+bool TForm1::MeasurementsWindowShown() const
+{
+    return MeasurementsPanelOpen();
 }
 
 void TForm1::ShowCaption()

@@ -79,12 +79,12 @@ const UmbrettHelp = (() => {
 
   // Beside the window where the page has room; else over the window's left, so that Start and
   // both panels stay in sight, as the desktop places its help window; where not even that fits,
-  // at the page's right edge. Again when the window changes its scale.
-  function place() {
-    if (!panel || panel.hidden) return;
+  // at the page's right edge. Again when the window changes its scale. The measurements panel
+  // is placed the same way.
+  function placeBeside(element) {
     const window_ = document.querySelector('.umbrett-window');
     const frame = window_ ? window_.getBoundingClientRect() : new DOMRect(0, 0, 0, 512);
-    const width = panel.offsetWidth;
+    const width = element.offsetWidth;
     const room = document.documentElement.clientWidth;
     const keep = [...document.querySelectorAll('[data-help-keeps-clear]')].map(
       (e) => e.getBoundingClientRect().left);
@@ -92,9 +92,13 @@ const UmbrettHelp = (() => {
     let left = Math.max(0, room - width);
     if (frame.right + Gap + width <= room) left = frame.right + Gap;
     else if (beforeKept >= 0 && beforeKept + width <= room) left = beforeKept;
-    panel.style.left = `${left + window.scrollX}px`;
-    panel.style.top = `${frame.top + window.scrollY}px`;
-    panel.style.height = `${frame.height}px`;
+    element.style.left = `${left + window.scrollX}px`;
+    element.style.top = `${frame.top + window.scrollY}px`;
+    element.style.height = `${frame.height}px`;
+  }
+
+  function place() {
+    if (panel && !panel.hidden) placeBeside(panel);
   }
 
   function present(title) {
@@ -245,5 +249,5 @@ const UmbrettHelp = (() => {
     return bytes;
   }
 
-  return { showTopic, showMessage, close: hide, file, place };
+  return { showTopic, showMessage, close: hide, file, place, placeBeside };
 })();

@@ -76,6 +76,25 @@ mergeInto(LibraryManager.library, {
   umbrett_help_message: function (title, text) {
     UmbrettHelp.showMessage(UTF8ToString(title), UTF8ToString(text));
   },
+  umbrett_measure_show: function (content) {
+    UmbrettMeasure.show(JSON.parse(UTF8ToString(content)));
+  },
+  umbrett_measure_open: function () {
+    return UmbrettMeasure.open() ? 1 : 0;
+  },
+  umbrett_measure_close: function () {
+    UmbrettMeasure.close();
+  },
+  umbrett_copy_text: function (text) {
+    UmbrettMeasure.copy(UTF8ToString(text));
+  },
+  umbrett_download: function (name, type, text) {
+    UmbrettMeasure.download(UTF8ToString(name), UTF8ToString(type), UTF8ToString(text));
+  },
+  umbrett_decimal_point__deps: ['$umbrettTextToProgram'],
+  umbrett_decimal_point: function (to, capacity) {
+    return umbrettTextToProgram(UmbrettMeasure.decimalPoint(), to, capacity);
+  },
   // A text for the program: as much as capacity holds, and the bytes the whole of it needs.
   $umbrettTextToProgram: function (text, to, capacity) {
     stringToUTF8(text, to, capacity);

@@ -12,6 +12,7 @@ const UmbrettPage = (() => {
   let scale = 1; // the program's: whole layout pixels, each of whole device pixels
   let fullScreen = false; // as the program asked for it
   let windowedScroll = [0, 0]; // where the page stood before full screen
+  let copied = null; // the text last put on the clipboard, for the tests
 
   function element(index) {
     return components[index];
@@ -249,6 +250,7 @@ const UmbrettPage = (() => {
     document.body.style.minWidth = `${left + width * factor}px`;
     document.body.style.minHeight = `${top + height * factor + (full ? 0 : UmbrettCommands.height())}px`;
     if (typeof UmbrettHelp === 'object') UmbrettHelp.place();
+    if (typeof UmbrettMeasure === 'object') UmbrettMeasure.place();
   }
 
   // The window's sizes in pixels of the layout at scale 1.
@@ -332,7 +334,7 @@ const UmbrettPage = (() => {
   // The page's one key handler: the menu's own keys, then the program's keys and shortcuts,
   // which the browser must not see (its F1 would open its own help, Ctrl+Plus zoom the page, F11
   // take the browser's window full screen). Esc closes the field view's commands or a menu,
-  // leaves full screen, or else closes the help.
+  // leaves full screen, or else closes the measurements or the help.
   function onKey(event) {
     if (event.key === 'Escape') {
       if (UmbrettCommands.closeMenu()) {
@@ -344,7 +346,7 @@ const UmbrettPage = (() => {
         event.preventDefault();
         return;
       }
-      if (!fullScreen && UmbrettHelp.close()) {
+      if (!fullScreen && (UmbrettMeasure.close() || UmbrettHelp.close())) {
         event.preventDefault();
         return;
       }
@@ -370,6 +372,7 @@ const UmbrettPage = (() => {
     startTimer, stopTimer, show, report, area, setScale, runCommand,
     ticked: () => { ticks += 1; },
     // For tests that pair the page's pictures with the desktop's: ticks run and commands since.
-    status: () => ({ ticks, journal: journal.slice() }),
+    status: () => ({ ticks, journal: journal.slice(), copied }),
+    copied: (text) => { copied = text; },
   };
 })();

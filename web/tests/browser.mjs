@@ -118,14 +118,15 @@ export function pageWithHelp(files) {
   return { url: pathToFileURL(path).href, remove: () => rmSync(folder, { recursive: true }) };
 }
 
-// The desktop edition's surfaces after that many ticks and presses: name -> {width, height, rgb}.
+// The desktop edition's surfaces after that many ticks and presses: name -> {width, height, rgb};
+// and under "table" its measurements' table as the Russian clipboard has it.
 export function desktopSurfaces(tickCount, journal) {
   const folder = mkdtempSync(join(tmpdir(), 'umbrett-surfaces-'));
   try {
     execFileSync(process.env.UMBRETT_SURFACES,
       [folder, String(tickCount), ...journal.map((entry) => `${entry.ticks}:${entry.command}`)],
       { stdio: ['ignore', 'ignore', 'inherit'] });
-    const surfaces = {};
+    const surfaces = { table: readFileSync(join(folder, 'Table.tsv'), 'utf8') };
     for (const name of ['Image1', 'Image2', 'Image3', 'Image4']) {
       let bytes;
       try {

@@ -22,22 +22,22 @@ const russian = {
     'откройте её снова.',
 };
 const english = {
-  lang: 'en', start: 'Start', startHint: 'Restarts the process', minusHint: 'Decreases the field strength',
+  lang: 'en', start: 'Start', startHint: 'Restarts the simulation', minusHint: 'Decreases the field strength',
   plusHint: 'Increases the field strength', zeroHint: 'Sets the field strength to zero', field: 'E(ext)',
   mean: 'Mean velocity', drift: 'Drift velocity', help: 'Help', about: 'About',
-  fieldName: 'Field: ions and electrons', paused: 'Umbrett1.0 — paused', helpTitle: '%1 — Umbrett Help',
+  fieldName: 'Model area: ions and electrons', paused: 'Umbrett1.0 — paused', helpTitle: '%1 — Umbrett Help',
   error: 'Error', close: 'Close help (Esc)', helpFile: 'Umbrett.en.hlp',
   f1: 'Electric current in a metal', aboutTopic: 'About Umbrett',
   noTopic: 'The help file “%1” has no topic “%2”.',
-  lineTooLong: 'In the topic “%2” of the help file “%1” line %3 is longer than %4 characters.',
+  lineTooLong: 'In the topic “%2” of the help file “%1”, line %3 is longer than %4 characters.',
   noWebAssembly: 'This browser cannot run WebAssembly, and Umbrett does not work without it. Open ' +
     'the page in a current browser: Chromium, Chrome, Firefox, Edge or Safari.',
   failed: 'Umbrett could not be started in this browser: %1',
   noScript: 'Umbrett needs JavaScript to run in a browser: allow it for this page and open the page again.',
 };
 const ukrainian = {
-  lang: 'uk', start: 'Запуск', startHint: 'Перезапускає процес', minusHint: 'Зменшує напруженість',
-  plusHint: 'Збільшує напруженість', zeroHint: 'Обнуляє напруженість', field: 'E(зовн)',
+  lang: 'uk', start: 'Запуск', startHint: 'Перезапускає модель', minusHint: 'Зменшує напруженість',
+  plusHint: 'Збільшує напруженість', zeroHint: 'Обнуляє напруженість', field: 'E(зовн.)',
   mean: 'Середня швидкість', drift: 'Дрейфова швидкість', help: 'Довідка', about: 'Про програму',
   fieldName: 'Поле: іони й електрони', paused: 'Umbrett1.0 — пауза', helpTitle: '%1 — Довідка Umbrett',
   error: 'Помилка', close: 'Закрити довідку (Esc)', helpFile: 'Umbrett.uk.hlp',
@@ -51,10 +51,10 @@ const ukrainian = {
     'й відкрийте її знову.',
 };
 const spanish = {
-  lang: 'es', start: 'Iniciar', startHint: 'Reinicia el proceso', minusHint: 'Disminuye la intensidad del campo',
+  lang: 'es', start: 'Reiniciar', startHint: 'Reinicia la simulación', minusHint: 'Disminuye la intensidad del campo',
   plusHint: 'Aumenta la intensidad del campo', zeroHint: 'Pone a cero la intensidad del campo',
   field: 'E(ext)', mean: 'Velocidad media', drift: 'Velocidad de deriva', help: 'Ayuda', about: 'Acerca de',
-  fieldName: 'Campo: iones y electrones', paused: 'Umbrett1.0 — en pausa', helpTitle: '%1 — Ayuda de Umbrett',
+  fieldName: 'Zona del modelo: iones y electrones', paused: 'Umbrett1.0 — en pausa', helpTitle: '%1 — Ayuda de Umbrett',
   error: 'Error', close: 'Cerrar la ayuda (Esc)', helpFile: 'Umbrett.es.hlp',
   f1: 'La corriente eléctrica en un metal', aboutTopic: 'Acerca de Umbrett',
   noTopic: 'El archivo de ayuda «%1» no tiene la sección «%2».',

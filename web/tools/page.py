@@ -5,6 +5,7 @@ WebAssembly inside) in one file.
 page.py OUTPUT --ui TForm1.ui --shell shell.html --style style.css --translations umbrett_en.ts...
         --font Serif.ttf --icon umbrett.svg --help Umbrett.hlp Umbrett.en.hlp...
         --markdown-it markdown-it.js --texts-js texts.js --window-js window.js --help-js help.js
+        --measure-js measure.js
         --start-js start.js --program umbrett.js --notices copyright GPL-2...
 
 Beside OUTPUT it writes OUTPUT.inputs.json, every input by its option, so that a test can tell
@@ -98,7 +99,7 @@ def main():
     parser = argparse.ArgumentParser(add_help=False)  # --help names the help file
     parser.add_argument("output")
     options = ("ui", "shell", "style", "font", "icon", "markdown_it", "texts_js", "window_js",
-               "help_js", "commands_js", "start_js", "program")
+               "help_js", "commands_js", "measure_js", "start_js", "program")
     for option in options:
         parser.add_argument("--" + option.replace("_", "-"), required=True)
     parser.add_argument("--translations", nargs="+", required=True)
@@ -144,6 +145,7 @@ def main():
         "@WINDOW_JS@": script(read(args.window_js), args.window_js),
         "@HELP_JS@": script(read(args.help_js), args.help_js),
         "@COMMANDS_JS@": script(read(args.commands_js), args.commands_js),
+        "@MEASURE_JS@": script(read(args.measure_js), args.measure_js),
         "@START_JS@": script(read(args.start_js), args.start_js),
         "@PROGRAM_JS@": script(read(args.program), args.program),
     }

@@ -1,0 +1,194 @@
+// The plots' data from the measurements, their round axes, the least-squares lines and shapes.
+#include "measure/Plots.h"
+
+#include "measure/MeasurementText.h"
+#include "measure/Measurements.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int MarginLeft = 52;     // room for the y labels [px]
+constexpr int MarginRight = 10;    // [px]
+constexpr int MarginTop = 26;      // room for the y title [px]
+constexpr int MarginBottom = 40;   // room for the x labels and title [px]
+constexpr int TickLength = 4;      // [px]
+constexpr double MarkerRadius = 3; // [px]
+
+// The decimals that show a step of the axis.
+int DecimalsOf(double step)
+{
+    return std::max(0, int(std::ceil(-std::log10(step) - 1e-9)));
+}
+
+Plot AgainstField(double (*value)(const MeasuredRow &), double (*error)(const MeasuredRow &))
+{
+    Plot plot;
+    for (const MeasuredRow &row : MeasuredRows)
+        plot.Points.push_back({double(row.Field), value(row), error(row)});
+    double xlo = 0, xhi = 1, ylo = 0, yhi = 0;
+    for (const PlotPoint &p : plot.Points) {
+        xlo = std::min(xlo, p.X);
+        xhi = std::max(xhi, p.X);
+        ylo = std::min(ylo, p.Y - p.Error);
+        yhi = std::max(yhi, p.Y + p.Error);
+    }
+    plot.Fit = LeastSquares(plot.Points);
+    plot.X = RoundAxis(xlo, xhi);
+    plot.Y = RoundAxis(ylo, yhi);
+    return plot;
+}
+
+} // namespace
+
+LineFit LeastSquares(const std::vector<PlotPoint> &points)
+{
+    LineFit fit;
+    const double n = double(points.size());
+    if (points.size() < 2)
+        return fit;
+    double mx = 0, my = 0;
+    for (const PlotPoint &p : points) {
+        mx += p.X / n;
+        my += p.Y / n;
+    }
+    double sxx = 0, sxy = 0;
+    for (const PlotPoint &p : points) {
+        sxx += (p.X - mx) * (p.X - mx);
+        sxy += (p.X - mx) * (p.Y - my);
+    }
+    if (!(sxx > 1e-12))
+        return fit;
+    fit.Valid = true;
+    fit.Slope = sxy / sxx;
+    fit.Intercept = my - fit.Slope * mx;
+    return fit;
+}
+
+PlotAxis RoundAxis(double lo, double hi)
+{
+    lo = std::min(lo, 0.0);
+    hi = std::max(hi, 0.0);
+    if (!(hi - lo > 1e-9))
+        hi = lo + 1;
+    const double rough = (hi - lo) / 6;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = power;
+    for (double factor : {1.0, 2.0, 5.0, 10.0})
+        if (factor * power >= rough) {
+            step = factor * power;
+            break;
+        }
+    return {std::floor(lo / step + 1e-9) * step, std::ceil(hi / step - 1e-9) * step, step};
+}
+
+Plot CrossingsAgainstTime()
+{
+    Plot plot;
+    plot.Joined = true;
+    plot.Points.push_back({0, 0, 0});
+    for (int i = 0; i < RowSeries.Count; ++i)
+        plot.Points.push_back({double((i + 1) * RowSeries.Stride) / TicksPerSecond,
+                               double(RowSeries.Crossings[i]), 0});
+    const MeasuredRow row = RowOpen ? MeasuredRows.back() : MeasuredRow{};
+    if (row.Ticks % RowSeries.Stride != 0) // the last tick is always drawn
+        plot.Points.push_back({Seconds(row), double(row.Crossings), 0});
+    double ylo = 0, yhi = 1;
+    for (const PlotPoint &p : plot.Points) {
+        ylo = std::min(ylo, p.Y);
+        yhi = std::max(yhi, p.Y);
+    }
+    plot.X = RoundAxis(0, std::max(1.0, Seconds(row)));
+    plot.Y = RoundAxis(ylo, yhi);
+    if (plot.Y.Step < 1) // crossings are whole
+        plot.Y = {std::floor(plot.Y.Min), std::ceil(plot.Y.Max), 1};
+    return plot;
+}
+
+Plot CurrentAgainstField()
+{
+    return AgainstField(Current, CurrentUncertainty);
+}
+
+Plot VelocityAgainstField()
+{
+    return AgainstField(MeanVelocityX, MeanVelocityXUncertainty);
+}
+
+std::vector<PlotShape> DrawPlot(const Plot &plot, int width, int height, const std::string &point,
+                                const std::string &xTitle, const std::string &yTitle)
+{
+    std::vector<PlotShape> shapes;
+    const double left = MarginLeft, top = MarginTop;
+    const double right = std::max(left + 1, double(width - MarginRight));
+    const double bottom = std::max(top + 1, double(height - MarginBottom));
+    const auto px = [&](double x) {
+        return left + (x - plot.X.Min) / (plot.X.Max - plot.X.Min) * (right - left);
+    };
+    const auto py = [&](double y) {
+        return bottom - (y - plot.Y.Min) / (plot.Y.Max - plot.Y.Min) * (bottom - top);
+    };
+    const auto line = [&](PlotShape::Ink ink, double x1, double y1, double x2, double y2) {
+        PlotShape s;
+        s.Colour = ink;
+        s.X1 = x1, s.Y1 = y1, s.X2 = x2, s.Y2 = y2;
+        shapes.push_back(s);
+    };
+    const auto text = [&](double x, double y, int ax, int ay, const std::string &label) {
+        PlotShape s;
+        s.Type = PlotShape::Text;
+        s.X1 = x, s.Y1 = y, s.AlignX = ax, s.AlignY = ay, s.Label = label;
+        shapes.push_back(s);
+    };
+
+    const int xDecimals = DecimalsOf(plot.X.Step), yDecimals = DecimalsOf(plot.Y.Step);
+    for (double x = plot.X.Min; x <= plot.X.Max + plot.X.Step / 2; x += plot.X.Step) {
+        line(PlotShape::Grid, px(x), top, px(x), bottom);
+        line(PlotShape::Frame, px(x), bottom, px(x), bottom + TickLength);
+        text(px(x), bottom + TickLength + 1, 0, -1, FormatDecimal(x, xDecimals, point));
+    }
+    for (double y = plot.Y.Min; y <= plot.Y.Max + plot.Y.Step / 2; y += plot.Y.Step) {
+        line(PlotShape::Grid, left, py(y), right, py(y));
+        line(PlotShape::Frame, left - TickLength, py(y), left, py(y));
+        text(left - TickLength - 2, py(y), 1, 0, FormatDecimal(y, yDecimals, point));
+    }
+    line(PlotShape::Frame, left, top, left, bottom);
+    line(PlotShape::Frame, left, bottom, right, bottom);
+    text(right, height - 1, 1, 1, xTitle);
+    text(2, 1, -1, -1, yTitle);
+
+    if (plot.Fit.Valid) { // within the frame: from where it enters to where it leaves
+        const double m = plot.Fit.Slope, b = plot.Fit.Intercept;
+        double x1 = plot.X.Min, x2 = plot.X.Max;
+        if (m != 0) {
+            const double xa = (plot.Y.Min - b) / m, xb = (plot.Y.Max - b) / m;
+            x1 = std::max(x1, std::min(xa, xb));
+            x2 = std::min(x2, std::max(xa, xb));
+        } else if (b < plot.Y.Min || b > plot.Y.Max) {
+            x2 = x1 - 1;
+        }
+        if (x1 < x2)
+            line(PlotShape::Fit, px(x1), py(m * x1 + b), px(x2), py(m * x2 + b));
+    }
+    for (std::size_t i = 0; i < plot.Points.size(); ++i) {
+        const PlotPoint &p = plot.Points[i];
+        if (plot.Joined) {
+            if (i > 0)
+                line(PlotShape::Data, px(plot.Points[i - 1].X), py(plot.Points[i - 1].Y), px(p.X),
+                     py(p.Y));
+            continue;
+        }
+        if (p.Error > 0) {
+            line(PlotShape::Data, px(p.X), py(p.Y - p.Error), px(p.X), py(p.Y + p.Error));
+            line(PlotShape::Data, px(p.X) - 3, py(p.Y - p.Error), px(p.X) + 3, py(p.Y - p.Error));
+            line(PlotShape::Data, px(p.X) - 3, py(p.Y + p.Error), px(p.X) + 3, py(p.Y + p.Error));
+        }
+        PlotShape marker;
+        marker.Type = PlotShape::Marker;
+        marker.Colour = PlotShape::Data;
+        marker.X1 = px(p.X), marker.Y1 = py(p.Y), marker.X2 = MarkerRadius;
+        shapes.push_back(marker);
+    }
+    return shapes;
+}

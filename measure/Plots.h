@@ -1,0 +1,64 @@
+// The measurements' two plots as one model: their data, axes and least-squares lines, and the
+// shapes that draw them, which each edition's painter only copies to its screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct PlotPoint
+{
+    double X = 0;
+    double Y = 0;
+    double Error = 0; // half the uncertainty bar, in units of Y; 0 draws none
+};
+
+struct PlotAxis
+{
+    double Min = 0;
+    double Max = 1;
+    double Step = 1; // between labelled ticks
+};
+
+struct LineFit
+{
+    bool Valid = false; // at least two points at different X
+    double Slope = 0;
+    double Intercept = 0;
+};
+
+struct Plot
+{
+    PlotAxis X, Y;
+    std::vector<PlotPoint> Points;
+    bool Joined = false; // a line through the points rather than markers
+    LineFit Fit;
+};
+
+// The least-squares line through the points, every point weighing the same.
+LineFit LeastSquares(const std::vector<PlotPoint> &points);
+// An axis from lo to hi widened to round ticks, five to eight of them, 0 always included.
+PlotAxis RoundAxis(double lo, double hi);
+
+// The open row's net crossings against the model time [s].
+Plot CrossingsAgainstTime();
+// The table's current [1/s] and mean velocity x [px per tick] against E, each with its
+// uncertainty and least-squares line.
+Plot CurrentAgainstField();
+Plot VelocityAgainstField();
+
+// What a painter draws, in pixels of a plot of the given size.
+struct PlotShape
+{
+    enum Kind { Line, Marker, Text } Type = Line;
+    enum Ink { Frame, Grid, Data, Fit } Colour = Frame;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0; // a line's ends; a marker's or text's anchor in X1, Y1
+    // A text's anchor: -1 its left or top, 0 its middle, +1 its right or bottom.
+    int AlignX = 0, AlignY = 0;
+    std::string Label;
+};
+
+// The plot drawn into width by height pixels, numbers with the decimal point given and the axes'
+// titles as given (translated by the front end).
+std::vector<PlotShape> DrawPlot(const Plot &plot, int width, int height,
+                                const std::string &decimalPoint, const std::string &xTitle,
+                                const std::string &yTitle);

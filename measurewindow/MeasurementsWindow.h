@@ -1,0 +1,50 @@
+// The desktop's measurements window "Измерения": the live values, the plots, the table and its
+// commands. A window of its own beside the main window, like the help.
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+class PlotView;
+class QLabel;
+class QTableWidget;
+
+class MeasurementsWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MeasurementsWindow(QWidget *mainWindow);
+
+    void Refresh(); // everything shown, from the measurements
+    void SaveAsCsv();
+    void Clear();
+
+private:
+    void RefreshTable();
+
+    std::vector<QLabel *> values_;
+    PlotView *crossings_;
+    PlotView *current_;
+    PlotView *velocity_;
+    QLabel *crossingsText_;
+    QLabel *currentText_;
+    QLabel *velocityText_;
+    QTableWidget *table_;
+};
+
+// The program's one measurements window, made when first opened.
+extern MeasurementsWindow *Measurements;
+
+// Ctrl+M: opens the window beside the main window, or closes it.
+void ToggleMeasurements(QWidget *mainWindow);
+// After a tick or a press: the window shows it, if open, at most once a second of ticks for the
+// tick's own values.
+void MeasurementsAfterTick();
+void MeasurementsAfterPress();
+// Ctrl+Shift+C: the table as tab-separated text with a header line, on the clipboard.
+void CopyMeasuredTable();
+// The table as the clipboard gets it, and as a CSV file has it, in the program's language.
+QString MeasuredTableText();
+QString MeasuredTableCsv();

@@ -1,0 +1,394 @@
+// The measurements: crossings, spans of constant E, the table's text and the plots, against
+// scripted runs of the real tick and against figures worked out independently.
+#include "ModelFixture.h"
+#include "TestMain.h"
+
+#include "measure/MeasurementText.h"
+#include "measure/Measurements.h"
+#include "measure/Plots.h"
+#include "model/Placement.h"
+
+#include <QtTest>
+
+namespace {
+
+void ResetMeasurements()
+{
+    MeasuredTicks = 0;
+    ClearMeasuredRows();
+}
+
+// Every electron but the first parked in the clear channel at y = 205, far left of x = 300,
+// moving one pixel right a tick with no draw; the first as the case puts it, at y = 65.
+void Script(int x, float speed, float direction, float field)
+{
+    E = field;
+    for (int k = 1; k < ElectronCount; ++k)
+        Electrons[k].Init(20 + 5 * k, 205, 1, 0);
+    Electrons[0].Init(x, 65, speed, direction);
+}
+
+std::vector<std::string> Columns()
+{
+    return {std::begin(TableColumns), std::end(TableColumns)};
+}
+
+} // namespace
+
+class TestMeasure : public QObject
+{
+    Q_OBJECT
+
+    TForm1 *window = nullptr;
+
+    void Ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            window->Timer1Timer(window->Timer1);
+    }
+
+private slots:
+    void init()
+    {
+        ResetModel();
+        delete window;
+        window = NewWindow();
+        ResetMeasurements();
+    }
+    void cleanupTestCase() { delete window; }
+
+    void crossingRule_data()
+    {
+        QTest::addColumn<int>("x0");
+        QTest::addColumn<int>("x1");
+        QTest::addColumn<int>("crossing");
+        QTest::newRow("left to right") << 298 << 303 << 1;
+        QTest::newRow("onto the cross-section") << 299 << 300 << 1;
+        QTest::newRow("right to left") << 302 << 297 << -1;
+        QTest::newRow("off the cross-section leftwards") << 300 << 299 << -1;
+        QTest::newRow("off the cross-section rightwards") << 300 << 305 << 0;
+        QTest::newRow("left of it") << 100 << 299 << 0;
+        QTest::newRow("re-injected from the far right") << 998 << ReinjectX << 0;
+        QTest::newRow("re-injected from the left") << -8 << ReinjectX << 0;
+    }
+    void crossingRule()
+    {
+        QFETCH(int, x0);
+        QFETCH(int, x1);
+        QFETCH(int, crossing);
+        QCOMPARE(Crossing(x0, x1), crossing);
+    }
+
+    // The real tick over a scripted field: the first electron's path and what it is counted as.
+    void scriptedRun_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<float>("speed");
+        QTest::addColumn<float>("direction");
+        QTest::addColumn<float>("field");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<int>("finalX");
+        QTest::addColumn<int>("crossings");
+        QTest::newRow("a crossing rightwards") << 298 << 5.f << 0.f << 0.f << 1 << 303 << 1;
+        QTest::newRow("a crossing leftwards") << 302 << 5.f << 3.141f << 0.f << 1 << 297 << -1;
+        QTest::newRow("carried across by the field") << 297 << 1.f << 0.f << 3.f << 1 << 301 << 1;
+        QTest::newRow("across in the second tick") << 296 << 3.f << 0.f << 0.f << 2 << 302 << 1;
+        QTest::newRow("held right of it by the field")
+            << 302 << 5.f << 3.141f << 6.f << 1 << 303 << 0;
+        QTest::newRow("a re-injection is no crossing")
+            << 998 << 5.f << 0.f << 0.f << 1 << ReinjectX << 0;
+    }
+    void scriptedRun()
+    {
+        QFETCH(int, x);
+        QFETCH(float, speed);
+        QFETCH(float, direction);
+        QFETCH(float, field);
+        QFETCH(int, ticks);
+        QFETCH(int, finalX);
+        QFETCH(int, crossings);
+        Script(x, speed, direction, field);
+        Ticks(ticks);
+        QCOMPARE(Electrons[0].x, finalX);
+        for (int k = 1; k < ElectronCount; ++k)
+            QVERIFY(Electrons[k].x < CrossSectionX);
+        long long counted = 0;
+        for (const MeasuredRow &row : MeasuredRows)
+            counted += row.Crossings;
+        QCOMPARE(counted, crossings);
+        QCOMPARE(MeasuredTicks, ticks);
+    }
+
+    // Presses between ticks and the rows they leave: E and ticks of each row.
+    void spans_data()
+    {
+        QTest::addColumn<QString>("presses"); // t a tick, + - 0 the field buttons, S Start, C clear
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("one span") << "ttt"
+                                  << "3.01:3";
+        QTest::newRow("ended by E + 1") << "ttttt+ttt"
+                                        << "3.01:5 4.01:3";
+        QTest::newRow("ended by E - 1") << "tt-t"
+                                        << "3.01:2 2.01:1";
+        QTest::newRow("ended by Start") << "ttttSttt"
+                                        << "3.01:4 3.01:3";
+        QTest::newRow("E = 0 at E = 0 goes on") << "0tt0tt"
+                                                << "0.00:4";
+        QTest::newRow("no row without a tick") << "tt+SS-0t"
+                                               << "3.01:2 0.00:1";
+        QTest::newRow("back to the same E is a new span") << "tt+-tt"
+                                                          << "3.01:2 3.01:2";
+        QTest::newRow("cleared") << "tt+ttCt"
+                                 << "4.01:1";
+    }
+    void spans()
+    {
+        QFETCH(QString, presses);
+        QFETCH(QString, rows);
+        for (QChar press : presses) {
+            switch (press.toLatin1()) {
+            case 't':
+                Ticks(1);
+                break;
+            case '+':
+                window->Button3Click(window->Button3);
+                break;
+            case '-':
+                window->Button2Click(window->Button2);
+                break;
+            case '0':
+                window->Button4Click(window->Button4);
+                break;
+            case 'S':
+                window->Button1Click(window->Button1);
+                break;
+            case 'C':
+                ClearMeasuredRows();
+                break;
+            }
+        }
+        QStringList found;
+        for (const MeasuredRow &row : MeasuredRows)
+            found << QString::number(double(row.Field), 'f', 2) + ':' + QString::number(row.Ticks);
+        QCOMPARE(found.join(' '), rows);
+        QCOMPARE(MeasuredTicks, presses.count('t'));
+        QCOMPARE(RowSeries.Count, int(RowOpen ? MeasuredRows.back().Ticks : 0));
+    }
+
+    // A run without presses at E = 3.01, worked out by an independent computation.
+    void workedFigures()
+    {
+        struct Figure
+        {
+            int ticks;
+            long long crossings;
+            const char *current, *velocity;
+        };
+        for (const Figure figure :
+             {Figure{100, 3, "0.300", "2.624"}, Figure{600, 12, "0.200", "1.971"},
+              Figure{3000, 78, "0.260", "2.219"}}) {
+            Ticks(int(figure.ticks - MeasuredTicks));
+            QCOMPARE(MeasuredRows.size(), std::size_t(1));
+            const MeasuredRow &row = MeasuredRows.back();
+            QCOMPARE(row.Ticks, figure.ticks);
+            QCOMPARE(row.Crossings, figure.crossings);
+            QCOMPARE(FormatDecimal(Current(row), 3, "."), std::string(figure.current));
+            QCOMPARE(FormatDecimal(MeanVelocityX(row), 3, "."), std::string(figure.velocity));
+        }
+        QCOMPARE(ElectronsInView, 10);
+        // The counting error of 78 crossings in 300 s.
+        QCOMPARE(FormatDecimal(CurrentUncertainty(MeasuredRows.back()), 4, "."), "0.0294");
+    }
+
+    void uncertaintyOfTheMeanVelocity()
+    {
+        MeasuredRow row{1, 4, 0, 0, 0};
+        for (double v : {1.0, 2.0, 3.0, 6.0}) {
+            row.SumVx += v;
+            row.SumVxSquared += v * v;
+        }
+        QCOMPARE(MeanVelocityX(row), 3.0);
+        QCOMPARE(MeanVelocityXUncertainty(row), std::sqrt(14.0 / 3 / 4)); // sample sd over sqrt(n)
+        row.Ticks = 1;
+        QCOMPARE(MeanVelocityXUncertainty(row), 0.0);
+    }
+
+    void numbers_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("decimal comma") << 0.26 << 3 << ","
+                                       << "0,260";
+        QTest::newRow("decimal point") << 2.2186 << 3 << "."
+                                       << "2.219";
+        QTest::newRow("no sign on a rounded zero") << -0.0004 << 3 << ","
+                                                   << "0,000";
+        QTest::newRow("negative") << -1.5 << 1 << ","
+                                  << "-1,5";
+        QTest::newRow("no grouping") << 12345.0 << 0 << ","
+                                     << "12345";
+        QTest::newRow("E from float") << double(float(3.01)) << 2 << ","
+                                      << "3,01";
+    }
+    void numbers()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, point);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(FormatDecimal(value, decimals, point.toStdString())), text);
+    }
+
+    void tableText()
+    {
+        Ticks(100);
+        window->Button3Click(window->Button3);
+        Ticks(10);
+        const std::string tsv = TableText(Columns(), '\t', ",");
+        QCOMPARE(QString::fromStdString(tsv),
+                 QString("E\tТакты\tПересечения x = 300\tТок, электронов/с\tСредняя скорость x, "
+                         "пикс./такт\n3,01\t100\t3\t0,300\t2,624\n4,01\t10\t%1\t%2\t%3\n")
+                     .arg(MeasuredRows[1].Crossings)
+                     .arg(QString::fromStdString(FormatDecimal(Current(MeasuredRows[1]), 3, ",")))
+                     .arg(QString::fromStdString(
+                         FormatDecimal(MeanVelocityX(MeasuredRows[1]), 3, ","))));
+        QCOMPARE(CsvSeparator(","), ';');
+        QCOMPARE(CsvSeparator("."), ',');
+        const std::string csv = TableText({"a;b", "say \"hi\"", "c"}, ';', ",");
+        QCOMPARE(csv.substr(0, csv.find('\n')), std::string("\"a;b\";\"say \"\"hi\"\"\";c"));
+    }
+
+    void liveValues()
+    {
+        Ticks(100);
+        const std::vector<LabelledValue> values = LiveValues(",");
+        QStringList lines;
+        for (const LabelledValue &v : values)
+            lines << QString::fromUtf8(v.Label) + ": " + QString::fromStdString(v.Value);
+        QCOMPARE(lines.at(0), "Такт: 100");
+        QCOMPARE(lines.at(1), "Время, с: 10,0");
+        QCOMPARE(lines.at(2), "E: 3,01");
+        QCOMPARE(lines.at(5), "Пересечения x = 300: 3");
+        QVERIFY2(lines.at(6).startsWith("Ток, электронов/с: 0,300 ± 0,"), qPrintable(lines.at(6)));
+    }
+
+    void leastSquares()
+    {
+        const LineFit fit = LeastSquares({{0, 0.5, 0}, {3, 2.3, 0}, {6, 4.1, 0}, {9, 5.9, 0}});
+        QVERIFY(fit.Valid);
+        QVERIFY(std::abs(fit.Slope - 0.6) < 1e-12);
+        QVERIFY(std::abs(fit.Intercept - 0.5) < 1e-12);
+        QVERIFY(!LeastSquares({{3, 1, 0}}).Valid);
+        QVERIFY(!LeastSquares({{3, 1, 0}, {3, 2, 0}}).Valid); // one E measured twice
+    }
+
+    void roundAxes_data()
+    {
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<double>("step");
+        QTest::newRow("currents") << 0.023 << 0.957 << 0.0 << 1.0 << 0.2;
+        QTest::newRow("fields") << 0.0 << 12.0 << 0.0 << 12.0 << 2.0;
+        QTest::newRow("negative field") << -3.0 << 3.01 << -4.0 << 4.0 << 2.0;
+        QTest::newRow("nothing yet") << 0.0 << 0.0 << 0.0 << 1.0 << 0.2;
+    }
+    void roundAxes()
+    {
+        QFETCH(double, lo);
+        QFETCH(double, hi);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(double, step);
+        const PlotAxis axis = RoundAxis(lo, hi);
+        QVERIFY2(std::abs(axis.Min - min) < 1e-9, qPrintable(QString::number(axis.Min)));
+        QVERIFY2(std::abs(axis.Max - max) < 1e-9, qPrintable(QString::number(axis.Max)));
+        QVERIFY2(std::abs(axis.Step - step) < 1e-9, qPrintable(QString::number(axis.Step)));
+    }
+
+    // A point of the table drawn where its E and current are, its bar as long as its uncertainty.
+    void plotOfTheTable()
+    {
+        MeasuredRows = {MeasuredRow{0, 600, 12, 0, 0}, MeasuredRow{5, 600, 24, 0, 0}};
+        const Plot plot = CurrentAgainstField();
+        QCOMPARE(plot.Points.size(), std::size_t(2));
+        QCOMPARE(plot.Points[1].Y, 0.4);
+        QCOMPARE(plot.Points[1].Error, std::sqrt(24.0) / 60);
+        QVERIFY(plot.Fit.Valid);
+        QVERIFY(std::abs(plot.Fit.Slope - 0.04) < 1e-12);
+        const std::vector<PlotShape> shapes = DrawPlot(plot, 300, 200, ",", "E", "I");
+        std::vector<PlotShape> markers;
+        for (const PlotShape &s : shapes)
+            if (s.Type == PlotShape::Marker)
+                markers.push_back(s);
+        QCOMPARE(markers.size(), std::size_t(2));
+        // The line from (0, 0.2) to (5, 0.4) lies within the frame: drawn from end to end.
+        const auto fit = std::find_if(shapes.begin(), shapes.end(), [](const PlotShape &s) {
+            return s.Colour == PlotShape::Fit;
+        });
+        QVERIFY(fit != shapes.end());
+        QVERIFY(std::abs(fit->X1 - 52) < 1e-9 &&
+                std::abs(fit->Y1 - (160 - 0.2 / 0.5 * 134)) < 1e-9);
+        QVERIFY(std::abs(fit->X2 - 290) < 1e-9 &&
+                std::abs(fit->Y2 - (160 - 0.4 / 0.5 * 134)) < 1e-9);
+        // x from 0 to 5 over pixels 52 to 290, y from 0 to 0.5 over 160 to 26
+        QVERIFY(std::abs(markers[1].X1 - (52 + 238.0)) < 1e-9);
+        QVERIFY(std::abs(markers[1].Y1 - (160 - 0.4 / 0.5 * 134)) < 1e-9);
+        ClearMeasuredRows();
+    }
+
+    // A steep line stops where it leaves the frame.
+    void fitLineWithinTheFrame()
+    {
+        Plot plot;
+        plot.X = {0, 5, 1};
+        plot.Y = {0, 1, 0.2};
+        plot.Fit = {true, -0.75, 3.0}; // y = 1 at x = 2.667, y = 0 at x = 4
+        const std::vector<PlotShape> shapes = DrawPlot(plot, 300, 200, ",", "E", "I");
+        const auto isFit = [](const PlotShape &s) { return s.Colour == PlotShape::Fit; };
+        const auto fit = std::find_if(shapes.begin(), shapes.end(), isFit);
+        QVERIFY(fit != shapes.end());
+        QVERIFY(std::abs(fit->X1 - (52 + 238 * (2.0 / 0.75) / 5)) < 1e-9);
+        QVERIFY(std::abs(fit->Y1 - 26) < 1e-9);
+        QVERIFY(std::abs(fit->X2 - (52 + 238 * 4.0 / 5)) < 1e-9);
+        QVERIFY(std::abs(fit->Y2 - 160) < 1e-9);
+        plot.Fit = {true, 0, 2.0}; // above the frame altogether
+        const std::vector<PlotShape> none = DrawPlot(plot, 300, 200, ",", "E", "I");
+        QVERIFY(std::none_of(none.begin(), none.end(), isFit));
+    }
+
+    // A long row keeps at most its room of samples, each the crossings after its tick, and the last
+    // tick's.
+    void crossingsAgainstTime()
+    {
+        std::vector<long long> after = {0};
+        for (int t = 0; t < 2001; ++t) {
+            Ticks(1);
+            after.push_back(MeasuredRows.back().Crossings);
+        }
+        QCOMPARE(RowSeries.Stride, 4); // 600 samples of 1, 300 of 2 filled, 300 of 4 then
+        const Plot plot = CrossingsAgainstTime();
+        QVERIFY(plot.Joined);
+        QCOMPARE(plot.Points.size(), std::size_t(1 + 500 + 1));
+        for (const PlotPoint &p : plot.Points)
+            QCOMPARE(p.Y, double(after[std::size_t(std::llround(p.X * TicksPerSecond))]));
+        QCOMPARE(plot.Points.back().X, 200.1);
+        QCOMPARE(plot.X.Max, 250.0);
+    }
+
+    void oldestRowsGoBeyondTheRoom()
+    {
+        for (std::size_t r = 0; r < MaxMeasuredRows + 5; ++r) {
+            Ticks(1);
+            window->Button1Click(window->Button1);
+        }
+        QCOMPARE(MeasuredRows.size(), MaxMeasuredRows);
+        QCOMPARE(MeasuredRows.capacity(), MaxMeasuredRows);
+    }
+};
+
+UMBRETT_TEST_MAIN(TestMeasure)
+#include "tst_measure.moc"

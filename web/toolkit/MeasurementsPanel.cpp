@@ -1,0 +1,183 @@
+// The measurements panel's content as JSON for the page: values, plots' shapes, the table.
+#include "toolkit/MeasurementsPanel.h"
+
+#include "measure/MeasurementText.h"
+#include "measure/Measurements.h"
+#include "measure/Plots.h"
+#include "toolkit/TImage.h"
+#include "toolkit/Translate.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+extern "C" {
+// The panel with this content (JSON), shown and placed if it was closed.
+void umbrett_measure_show(const char *content);
+int umbrett_measure_open();
+void umbrett_measure_close();
+void umbrett_copy_text(const char *text);
+// A file of that name and type offered to the user as a download.
+void umbrett_download(const char *name, const char *type, const char *text);
+// The decimal point of the page's language, as the browser writes numbers in it.
+int umbrett_decimal_point(char *to, int capacity);
+}
+
+namespace {
+
+// The plots' sizes in the panel [px].
+constexpr int TimePlotWidth = 416, TimePlotHeight = 150;
+constexpr int FieldPlotWidth = 205, FieldPlotHeight = 150;
+
+std::string Tr(const char *source)
+{
+    return Translate(MeasurementsContext, source);
+}
+
+std::string Point()
+{
+    char point[16] = ".";
+    umbrett_decimal_point(point, sizeof point);
+    return point;
+}
+
+std::string Json(const std::string &text)
+{
+    std::string quoted = "\"";
+    for (const unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += char(c);
+        } else if (c < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            quoted += escape;
+        } else {
+            quoted += char(c);
+        }
+    }
+    return quoted + '"';
+}
+
+std::string Number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    for (char &c : text)
+        if (c == ',')
+            c = '.';
+    return text;
+}
+
+std::vector<std::string> Header()
+{
+    std::vector<std::string> header;
+    for (const char *column : TableColumns)
+        header.push_back(Tr(column));
+    return header;
+}
+
+std::string PlotJson(const char *name, const Plot &plot, int width, int height, const char *xTitle,
+                     const char *yTitle, const PlotSummary &summary, const std::string &point)
+{
+    std::string json = "{\"name\":" + Json(Tr(name)) + ",\"width\":" + std::to_string(width) +
+                       ",\"height\":" + std::to_string(height) +
+                       ",\"summary\":" + Json(FillInValues(Tr(summary.Source), summary.Arguments)) +
+                       ",\"shapes\":[";
+    bool first = true;
+    for (const PlotShape &s : DrawPlot(plot, width, height, point, Tr(xTitle), Tr(yTitle))) {
+        json += first ? "[" : ",[";
+        first = false;
+        json += std::to_string(int(s.Type)) + ',' + std::to_string(int(s.Colour)) + ',' +
+                Number(s.X1) + ',' + Number(s.Y1) + ',' + Number(s.X2) + ',' + Number(s.Y2) + ',' +
+                std::to_string(s.AlignX) + ',' + std::to_string(s.AlignY) + ',' + Json(s.Label) +
+                ']';
+    }
+    return json + "]}";
+}
+
+std::string Content()
+{
+    const std::string point = Point();
+    std::string json = "{\"title\":" + Json(Tr("Измерения"));
+    json += ",\"values\":[";
+    bool first = true;
+    for (const LabelledValue &value : LiveValues(point)) {
+        json += (first ? "[" : ",[") + Json(Tr(value.Label)) + ',' + Json(value.Value) + ']';
+        first = false;
+    }
+    const Plot current = CurrentAgainstField(), velocity = VelocityAgainstField();
+    json += "],\"plots\":[" +
+            PlotJson("Пересечения при этом E", CrossingsAgainstTime(), TimePlotWidth,
+                     TimePlotHeight, "время, с", "пересечения", CrossingsSummary(point), point) +
+            ',' +
+            PlotJson("Ток против E", current, FieldPlotWidth, FieldPlotHeight, "E",
+                     "ток, электронов/с", FieldPlotSummary(current, point), point) +
+            ',' +
+            PlotJson("Средняя скорость x против E", velocity, FieldPlotWidth, FieldPlotHeight, "E",
+                     "скорость, пикс./такт", FieldPlotSummary(velocity, point), point);
+    json += "],\"table\":" + Json(TableText(Header(), '\t', point));
+    json += ",\"tableName\":" + Json(Tr("Таблица измерений"));
+    json += ",\"copy\":" + Json(Tr("Копировать таблицу"));
+    json += ",\"save\":" + Json(Tr("Сохранить как CSV…"));
+    json += ",\"clear\":" + Json(Tr("Очистить таблицу"));
+    return json + '}';
+}
+
+void Show()
+{
+    umbrett_measure_show(Content().c_str());
+}
+
+} // namespace
+
+void ToggleMeasurements()
+{
+    if (umbrett_measure_open())
+        umbrett_measure_close();
+    else
+        Show();
+}
+
+bool MeasurementsPanelOpen()
+{
+    return umbrett_measure_open() != 0;
+}
+
+void MeasurementsAfterTick()
+{
+    if (RefreshDue() && umbrett_measure_open())
+        Show();
+}
+
+void MeasurementsAfterPress()
+{
+    if (umbrett_measure_open())
+        Show();
+}
+
+void CopyMeasuredTable()
+{
+    umbrett_copy_text(TableText(Header(), '\t', Point()).c_str());
+}
+
+// The panel's buttons.
+extern "C" EMSCRIPTEN_KEEPALIVE void umbrett_measure_copy()
+{
+    CopyMeasuredTable();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void umbrett_measure_save()
+{
+    const std::string point = Point();
+    umbrett_download((Tr("измерения") + ".csv").c_str(), "text/csv;charset=utf-8",
+                     ("\xEF\xBB\xBF" + TableText(Header(), CsvSeparator(point), point)).c_str());
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void umbrett_measure_clear()
+{
+    ClearMeasuredRows();
+    Show();
+}
