@@ -27,12 +27,13 @@ QString Number(double value, int decimals)
     if (rounded == 0 || !std::isfinite(rounded))
         rounded = std::isfinite(value) ? 0 : value;
     QString text = ProgramLocale().toString(rounded, 'f', decimals);
-    const QChar point = ProgramLocale().decimalPoint().at(0);
+    const QString point = ProgramLocale().decimalPoint();
+    const QString zero = ProgramLocale().zeroDigit(); // "٠" in Arabic
     if (text.contains(point)) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
+        while (text.endsWith(zero))
+            text.chop(zero.size());
         if (text.endsWith(point))
-            text.chop(1);
+            text.chop(point.size());
     }
     return text;
 }

@@ -44,9 +44,16 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
     centralwidget->setBackgroundRole(QPalette::Button);
     centralwidget->setAutoFillBackground(true);
     UsePixelFonts(this);
-    MainMenu1->setFont(QApplication::font(MainMenu1)); // menus keep the desktop's menu font
-    for (QLabel *label : {Label1, Label2, Label3})
-        label->adjustSize(); // labels take the size of their text
+    // Menus keep the desktop's menu font, with its fallbacks for the letters it lacks, not the
+    // layout face's strategy, which the menu bar would inherit.
+    QFont menus = QApplication::font(MainMenu1);
+    menus.setStyleStrategy(QFont::PreferDefault);
+    MainMenu1->setFont(menus);
+    // Labels take the size of their text; read right to left, they keep the layout's boxes, and
+    // their text ends at the right of the box, where it begins.
+    if (layoutDirection() == Qt::LeftToRight)
+        for (QLabel *label : {Label1, Label2, Label3})
+            label->adjustSize();
     SetBounds(40, 43, 789, 537);
 
     Timer1 = new QTimer(this);

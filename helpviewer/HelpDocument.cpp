@@ -28,7 +28,8 @@ QVariant HelpDocument::loadResource(int /*type*/, const QUrl & /*name*/)
 }
 
 std::unique_ptr<HelpDocument> BuildHelpDocument(const QString &markdown,
-                                                const std::function<bool(const QString &)> &isTopic)
+                                                const std::function<bool(const QString &)> &isTopic,
+                                                Qt::LayoutDirection direction)
 {
     auto document = std::make_unique<HelpDocument>();
     document->setUndoRedoEnabled(false);
@@ -70,18 +71,29 @@ std::unique_ptr<HelpDocument> BuildHelpDocument(const QString &markdown,
         edit.setPosition(change.to, QTextCursor::KeepAnchor);
         edit.setCharFormat(change.format);
     }
+    if (direction == Qt::RightToLeft) {
+        QTextOption option = document->defaultTextOption();
+        option.setTextDirection(Qt::RightToLeft);
+        document->setDefaultTextOption(option);
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            QTextBlockFormat format = block.blockFormat();
+            format.setLayoutDirection(Qt::RightToLeft);
+            QTextCursor(block).setBlockFormat(format);
+        }
+    }
     edit.endEditBlock();
     return document;
 }
 
 std::unique_ptr<HelpDocument>
-BuildTopicDocument(const std::string &markdown, const std::function<bool(const QString &)> &isTopic)
+BuildTopicDocument(const std::string &markdown, const std::function<bool(const QString &)> &isTopic,
+                   Qt::LayoutDirection direction)
 {
     ShortenedMarks shown = ShortenMarks(markdown);
     if (shown.Dropped > 0)
         shown.Markdown +=
             "\n\n" + Translated(HelpMarksShortened).arg(MaxMarksPerCharacter).toStdString() + "\n";
-    return BuildHelpDocument(QString::fromStdString(shown.Markdown), isTopic);
+    return BuildHelpDocument(QString::fromStdString(shown.Markdown), isTopic, direction);
 }
 
 QString TopicTitle(const QTextDocument &document, const QString &id)

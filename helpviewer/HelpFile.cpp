@@ -99,7 +99,7 @@ QString HelpFileMessage(const QString &path, const HelpFileBytes &file)
         return Translated(HelpFileUnreadable).arg(shown);
     case HelpFileFault::TooLarge:
         return Translated(HelpFileTooLarge)
-            .arg(shown, QString::number(file.Size), QString::number(MaxHelpFileSize));
+            .arg(shown, LocalNumber(file.Size), LocalNumber(MaxHelpFileSize));
     case HelpFileFault::NotText:
         return Translated(HelpFileNotText).arg(shown);
     }
@@ -118,7 +118,7 @@ QString TopicBreaksLimit(const QString &path, const QString &topic, const TopicC
     const TopicFaultMessage message = DescribeTopicFault(check);
     QStringList numbers;
     for (const std::size_t number : message.Numbers)
-        numbers << QString::number(number);
+        numbers << LocalNumber(number);
     const QString text = Translated(message.Message);
     // At once, as every message is filled in: a file or a topic named "%3" stays as it is.
     return numbers.size() == 1 ? text.arg(ShownPath(path), topic, numbers[0])

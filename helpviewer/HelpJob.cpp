@@ -127,7 +127,8 @@ void Prepare(const std::shared_ptr<HelpJob::State> &state, const HelpRequest &re
     if (topic) {
         const HelpTopics topics = result->Topics;
         result->Document = BuildTopicDocument(
-            topic->Markdown, [&](const QString &href) { return IsTopicLink(*topics, href); });
+            topic->Markdown, [&](const QString &href) { return IsTopicLink(*topics, href); },
+            request.Direction);
         result->Title = TopicTitle(*result->Document, request.Topic);
     }
     std::lock_guard<std::mutex> hold(state->Lock);

@@ -28,6 +28,9 @@ struct HelpRequest
     // The file's topics as read before, for a link followed or a step back: the file is not read
     // again. Empty: the file is read afresh.
     HelpTopics Topics;
+    // The direction of the program's language: right to left, every paragraph is; else each
+    // paragraph's own letters decide.
+    Qt::LayoutDirection Direction = Qt::LayoutDirectionAuto;
 };
 
 struct HelpPrepared

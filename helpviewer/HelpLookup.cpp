@@ -39,10 +39,8 @@ QString HelpFileNotFound(const QString &name, const QStringList &folders)
     return Translated(HelpFileInNoFolder).arg(name, shown.join(QStringLiteral(", ")));
 }
 
-QString TranslatedHelpName(const QString &name, const QLocale &language)
+QString TranslatedHelpName(const QString &name, const QString &language)
 {
-    if (language.language() == QLocale::C)
-        return {};
-    const QString code = language.name().section(QLatin1Char('_'), 0, 0);
-    return QString::fromStdString(TranslatedHelpFileName(name.toStdString(), code.toStdString()));
+    return QString::fromStdString(
+        TranslatedHelpFileName(name.toStdString(), language.toStdString()));
 }

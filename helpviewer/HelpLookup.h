@@ -15,6 +15,6 @@ QString FindHelpFile(const QString &name, const QStringList &folders);
 
 QString HelpFileNotFound(const QString &name, const QStringList &folders);
 
-// The name of the help file's translation into a language: "Umbrett.en.hlp" for "Umbrett.hlp"
-// in English. Empty for Russian, the language of the file itself.
-QString TranslatedHelpName(const QString &name, const QLocale &language);
+// The name of the help file's translation into a language, by its catalogue's name:
+// "Umbrett.pt_BR.hlp" for "Umbrett.hlp" in "pt_BR". Empty for Russian, the file's own language.
+QString TranslatedHelpName(const QString &name, const QString &language);

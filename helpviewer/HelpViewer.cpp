@@ -9,6 +9,7 @@
 #include "toolkit/Translations.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -88,6 +89,8 @@ void HelpViewer::Open(const QStringList &names, const QStringList &folders, cons
 void HelpViewer::Prepare(HelpRequest request, Step step)
 {
     Cancel();
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft) // Arabic: Qt's catalogue says so
+        request.Direction = Qt::RightToLeft;
     request_ = request;
     step_ = step;
     job_ = HelpJob::Start(std::move(request), this,

@@ -15,7 +15,7 @@ import sys
 NOT_IN_BROWSER_BUILD = {"markdown-it": {"argparse"}}
 # What Emscripten links into every program, besides the program's own code.
 EMSCRIPTEN_PARTS = ["Emscripten", "dlmalloc", "musl", "libc++", "libc++abi", "compiler-rt"]
-FONT_SUFFIXES = (".ttf", ".otf", ".woff", ".woff2")
+FONT_SUFFIXES = (".ttf", ".ttc", ".otf", ".woff", ".woff2")
 
 
 def paragraphs(text):
@@ -55,9 +55,11 @@ def npm_works(root, path, failures):
     return works
 
 
-def font_families(path):
-    out = subprocess.run(["fc-scan", "--format", "%{family[0]}\n", path], check=True,
-                         capture_output=True, text=True).stdout
+def font_families(path, index=None):
+    # A face of a collection is named PATH#INDEX.
+    command = ["fc-scan", "--format", "%{family[0]}\n", path] if index is None else \
+        ["fc-query", "-i", index, "--format", "%{family[0]}\n", path]
+    out = subprocess.run(command, check=True, capture_output=True, text=True).stdout
     return sorted(set(line for line in out.splitlines() if line))
 
 
@@ -68,13 +70,14 @@ def bundled_works(root, inputs, failures):
     works = {}
     for option, values in sorted(inputs.items()):
         for value in values if isinstance(values, list) else [values]:
+            value, _, index = value.partition("#")
             path = os.path.realpath(value)
             if option == "notices":
                 continue  # the licences' texts, which go with the works
             if option == "program":
                 names = EMSCRIPTEN_PARTS
             elif path.lower().endswith(FONT_SUFFIXES):
-                names = font_families(path)
+                names = font_families(path, index or None)
             elif path.startswith(modules):
                 names = npm_works(root, path, failures)
             elif path.startswith(root + os.sep):

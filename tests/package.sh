@@ -15,14 +15,20 @@ deb=$(ls "$work"/umbrett_*.deb)
 # are only recommended: the program runs without them.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in fonts-liberation libqt6widgets6 libc6; do
+for package in fonts-liberation fonts-freefont-ttf libqt6widgets6 libc6; do
     case ", $depends," in
         *", $package"[\ ,]*) ;;
         *) echo "Depends lacks $package"; exit 1 ;;
     esac
 done
 case ", $depends," in *qt6-translations-l10n*) echo "Depends names qt6-translations-l10n"; exit 1 ;; esac
-[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] || { echo "Recommends lacks qt6-translations-l10n"; exit 1; }
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for package in qt6-translations-l10n fonts-noto-cjk; do # Qt's texts, the Chinese face
+    case ", $recommends," in
+        *", $package,"*) ;;
+        *) echo "Recommends lacks $package"; exit 1 ;;
+    esac
+done
 
 # The description names the web page and every language the package has: Russian and one for
 # each catalogue.

@@ -2,6 +2,8 @@
 #include "InstallTree.h"
 #include "TestMain.h"
 
+#include "toolkit/Translations.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
@@ -123,7 +125,11 @@ void InstallTest::menuEntryNamesTheProgramInEveryLanguage()
     // The name is the program's; what it is about belongs in the generic name and the comment.
     const QString entry = Installed(desktopFile);
     QCOMPARE(EntryValue(entry, "Name"), QString("Umbrett"));
-    for (const QString language : {"", "[ru]", "[uk]", "[es]"}) {
+    QStringList languages{"", "[ru]"};
+    for (const QString &language : ProgramTranslations)
+        if (language != "en")
+            languages << "[" + language + "]";
+    for (const QString &language : languages) {
         QCOMPARE(EntryValue(entry, "Name" + language), QString("Umbrett"));
         for (const QString key : {"GenericName", "Comment", "Keywords"})
             QVERIFY2(!EntryValue(entry, key + language).isEmpty(), qPrintable(key + language));
@@ -169,8 +175,8 @@ void InstallTest::metainfoTellsItsDeveloperAndReleaseInEveryLanguage()
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     for (const QString element : {"name", "summary", "developer_name", "p"})
-        for (const QString language : {"", "ru", "uk", "es"})
-            QVERIFY2(seen.contains(element + "/" + language),
+        for (const QString &language : QStringList{"", "ru"} + ProgramTranslations)
+            QVERIFY2(language == "en" || seen.contains(element + "/" + language),
                      qPrintable(element + " in " + (language.isEmpty() ? "English" : language)));
     QVERIFY2(QDate::fromString(release, Qt::ISODate).isValid(), qPrintable(release));
 }
@@ -275,7 +281,11 @@ void InstallTest::manualPagesInEveryLanguageSayTheSame()
                 shape.last() = QString::number(shape.last().toInt() + 1);
         return shape;
     };
-    for (const QString language : {"", "ru/", "uk/", "es/"}) {
+    QStringList languages{"", "ru/"};
+    for (const QString &language : ProgramTranslations)
+        if (language != "en") // the English page is the one without a language
+            languages << language + "/";
+    for (const QString &language : languages) {
         const QStringList page =
             GunzippedLines(Installed("share/man/" + language + "man1/umbrett.1.gz"));
         QVERIFY2(!page.isEmpty(), qPrintable(language));

@@ -10,8 +10,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QToolTip>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -47,6 +51,32 @@ QString QtCopyText()
                                     : QString();
 }
 
+// The characters of the text that the font, with the fallbacks it allows, has no glyph for.
+QString Missing(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    QString missing;
+    for (const char32_t c : text.toUcs4())
+        if (!QChar::isSpace(c) && QChar::category(c) != QChar::Other_Format &&
+            !metrics.inFontUcs4(c) && !missing.contains(QString::fromUcs4(&c, 1)))
+            missing += QString::fromUcs4(&c, 1);
+    return missing;
+}
+
+// The finished translations of a catalogue in the source tree.
+QStringList CatalogueTexts(const QString &language)
+{
+    QFile file(QStringLiteral(UMBRETT_SOURCE_DIR "/translations/umbrett_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList texts;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"translation")
+            texts << xml.readElementText();
+    return texts;
+}
+
 // A new window, from the same random state each time, with its clock stopped.
 TForm1 *Window()
 {
@@ -72,6 +102,11 @@ private slots:
     void russianWindowIsTheUntranslatedOne();
     void helpOpensInTheLanguage_data();
     void helpOpensInTheLanguage();
+    void arabicReadsRightToLeft();
+    void everyTextHasItsLetters_data();
+    void everyTextHasItsLetters();
+    void numbersAsTheLanguageWritesThem_data();
+    void numbersAsTheLanguageWritesThem();
 };
 
 void LanguagesTest::cleanup()
@@ -128,10 +163,133 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                       "&Copiar"};
     QTest::newRow("Esperanto, then Ukrainian: the first the program has")
         << QStringList{"eo", "uk", "uk-UA"} << "uk" << ukrainian;
-    Texts german = Russian();
-    german.copy = "&Kopieren";
-    QTest::newRow("German, which the program lacks: Russian, Qt's texts German")
-        << QStringList{"de-DE", "de"} << "ru" << german;
+    QTest::newRow("German") << QStringList{"de-DE", "de"} << "de"
+                            << Texts{"Start",
+                                     "Startet den Vorgang neu",
+                                     "Verringert die Feldstärke",
+                                     "Erhöht die Feldstärke",
+                                     "Setzt die Feldstärke auf null",
+                                     "E(ext)",
+                                     "Mittlere Geschw.",
+                                     "Driftgeschwindigkeit",
+                                     "Hilfe",
+                                     "Über das Programm",
+                                     "Feld: Ionen und Elektronen",
+                                     "&Kopieren"};
+    QTest::newRow("French") << QStringList{"fr-FR", "fr"} << "fr"
+                            << Texts{"Démarrer",
+                                     "Relance le processus",
+                                     "Diminue l’intensité du champ",
+                                     "Augmente l’intensité du champ",
+                                     "Met l’intensité du champ à zéro",
+                                     "E(ext)",
+                                     "Vitesse moyenne",
+                                     "Vitesse de dérive",
+                                     "Aide",
+                                     "À propos",
+                                     "Champ : ions et électrons",
+                                     "Cop&ier"};
+    QTest::newRow("Polish") << QStringList{"pl-PL", "pl"} << "pl"
+                            << Texts{"Start",
+                                     "Uruchamia proces od nowa",
+                                     "Zmniejsza natężenie pola",
+                                     "Zwiększa natężenie pola",
+                                     "Zeruje natężenie pola",
+                                     "E(zewn)",
+                                     "Prędkość średnia",
+                                     "Prędkość dryfu",
+                                     "Pomoc",
+                                     "O programie",
+                                     "Pole: jony i elektrony",
+                                     "S&kopiuj"};
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt"} << "pt_BR"
+                                          << Texts{"Iniciar",
+                                                   "Reinicia o processo",
+                                                   "Diminui a intensidade do campo",
+                                                   "Aumenta a intensidade do campo",
+                                                   "Zera a intensidade do campo",
+                                                   "E(ext)",
+                                                   "Velocidade média",
+                                                   "Velocidade de deriva",
+                                                   "Ajuda",
+                                                   "Sobre",
+                                                   "Campo: íons e elétrons",
+                                                   "&Copiar"};
+    QTest::newRow("Turkish") << QStringList{"tr-TR", "tr"} << "tr"
+                             << Texts{"Başlat",
+                                      "Süreci yeniden başlatır",
+                                      "Alan şiddetini azaltır",
+                                      "Alan şiddetini artırır",
+                                      "Alan şiddetini sıfırlar",
+                                      "E(dış)",
+                                      "Ortalama hız",
+                                      "Sürüklenme hızı",
+                                      "Yardım",
+                                      "Hakkında",
+                                      "Alan: iyonlar ve elektronlar",
+                                      "&Kopyala"};
+    QTest::newRow("Kazakh, Qt's texts as built in") << QStringList{"kk-KZ", "kk"} << "kk"
+                                                    << Texts{"Бастау",
+                                                             "Процесті қайта бастайды",
+                                                             "Өріс кернеулігін азайтады",
+                                                             "Өріс кернеулігін арттырады",
+                                                             "Өріс кернеулігін нөлге теңейді",
+                                                             "E(сырт)",
+                                                             "Орт. жылдамдық",
+                                                             "Дрейф жылдамдығы",
+                                                             "Анықтама",
+                                                             "Бағдарлама туралы",
+                                                             "Өріс: иондар мен электрондар",
+                                                             "&Copy"};
+    QTest::newRow("Belarusian, Qt's texts as built in") << QStringList{"be-BY", "be"} << "be"
+                                                        << Texts{"Пуск",
+                                                                 "Перазапускае працэс",
+                                                                 "Памяншае напружанасць",
+                                                                 "Павялічвае напружанасць",
+                                                                 "Абнульвае напружанасць",
+                                                                 "E(знеш)",
+                                                                 "Сяр. хуткасць",
+                                                                 "Хуткасць дрэйфу",
+                                                                 "Даведка",
+                                                                 "Пра праграму",
+                                                                 "Поле: іоны і электроны",
+                                                                 "&Copy"};
+    QTest::newRow("Chinese") << QStringList{"zh-CN", "zh"} << "zh_CN"
+                             << Texts{"开始",         "重新开始整个过程", "减小电场强度",
+                                      "增大电场强度", "将电场强度归零",   "E(外)",
+                                      "平均速度",     "漂移速度",         "帮助",
+                                      "关于",         "场：离子和电子",   "复制(&C)"};
+    QTest::newRow("Arabic") << QStringList{"ar-EG", "ar"} << "ar"
+                            << Texts{"ابدأ",
+                                     "يعيد تشغيل العملية",
+                                     "يُنقص شدة المجال",
+                                     "يزيد شدة المجال",
+                                     "يجعل شدة المجال صفرًا",
+                                     "E(خارجي)",
+                                     "السرعة المتوسطة",
+                                     "سرعة الانجراف",
+                                     "مساعدة",
+                                     "حول البرنامج",
+                                     "المجال: الأيونات والإلكترونات",
+                                     "ا&نسخ"};
+    QTest::newRow("Portuguese of Portugal: the one Portuguese catalogue")
+        << QStringList{"pt-PT", "pt"} << "pt_BR"
+        << Texts{"Iniciar",
+                 "Reinicia o processo",
+                 "Diminui a intensidade do campo",
+                 "Aumenta a intensidade do campo",
+                 "Zera a intensidade do campo",
+                 "E(ext)",
+                 "Velocidade média",
+                 "Velocidade de deriva",
+                 "Ajuda",
+                 "Sobre",
+                 "Campo: íons e elétrons",
+                 "&Copiar"};
+    Texts italian = Russian();
+    italian.copy = "&Copia";
+    QTest::newRow("Italian, which the program lacks: Russian, Qt's texts Italian")
+        << QStringList{"it-IT", "it"} << "ru" << italian;
     Texts c = Russian();
     c.copy = "&Copy";
     QTest::newRow("the C locale: Russian, Qt's texts as built in") << QStringList{"C"} << "ru" << c;
@@ -142,7 +300,8 @@ void LanguagesTest::windowSpeaksTheLanguage()
     QFETCH(QStringList, languages);
     QFETCH(QString, chosen);
     QFETCH(Texts, texts);
-    QCOMPARE(InstallTranslations(languages, Folders).name().left(2), chosen);
+    InstallTranslations(languages, Folders);
+    QCOMPARE(ProgramLanguage(), chosen);
     TForm1 *window = Window();
 
     QCOMPARE(window->windowTitle(), QString("Umbrett1.0")); // in every language
@@ -193,7 +352,7 @@ void LanguagesTest::russianWindowIsTheUntranslatedOne_data()
 {
     QTest::addColumn<QStringList>("languages");
     QTest::newRow("Russian") << QStringList{"ru-RU", "ru"};
-    QTest::newRow("German, which the program lacks") << QStringList{"de-DE", "de"};
+    QTest::newRow("Italian, which the program lacks") << QStringList{"it-IT", "it"};
     QTest::newRow("the C locale") << QStringList{"C"};
 }
 
@@ -219,7 +378,9 @@ void LanguagesTest::helpOpensInTheLanguage_data()
     QTest::addColumn<QString>("topic");
     QTest::addColumn<QString>("title");     // of the help window
     QTest::addColumn<QString>("beginning"); // of what it shows
-    const QStringList all{"Umbrett.hlp", "Umbrett.en.hlp", "Umbrett.uk.hlp", "Umbrett.es.hlp"};
+    QStringList all{"Umbrett.hlp"};
+    for (const QString &language : ProgramTranslations)
+        all << "Umbrett." + language + ".hlp";
     QTest::newRow("Russian") << "ru" << all << "F1"
                              << "Электрический ток в металле — Справка Umbrett"
                              << "Электрический ток в металле";
@@ -232,6 +393,33 @@ void LanguagesTest::helpOpensInTheLanguage_data()
     QTest::newRow("Spanish") << "es" << all << "F1"
                              << "La corriente eléctrica en un metal — Ayuda de Umbrett"
                              << "La corriente eléctrica en un metal";
+    QTest::newRow("German") << "de" << all << "F1"
+                            << "Elektrischer Strom in einem Metall — Umbrett-Hilfe"
+                            << "Elektrischer Strom in einem Metall";
+    QTest::newRow("French, About") << "fr" << all << "About"
+                                   << "À propos d’Umbrett — Aide d’Umbrett"
+                                   << "À propos d’Umbrett";
+    QTest::newRow("Polish") << "pl" << all << "F1"
+                            << "Prąd elektryczny w metalu — Pomoc programu Umbrett"
+                            << "Prąd elektryczny w metalu";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << all << "F1"
+                                          << "A corrente elétrica em um metal — Ajuda do Umbrett"
+                                          << "A corrente elétrica em um metal";
+    QTest::newRow("Turkish") << "tr" << all << "F1"
+                             << "Metalde elektrik akımı — Umbrett Yardımı"
+                             << "Metalde elektrik akımı";
+    QTest::newRow("Kazakh") << "kk" << all << "F1"
+                            << "Металдағы электр тогы — Umbrett анықтамасы"
+                            << "Металдағы электр тогы";
+    QTest::newRow("Belarusian, About") << "be" << all << "About"
+                                       << "Пра праграму — Даведка Umbrett"
+                                       << "Пра праграму";
+    QTest::newRow("Chinese") << "zh_CN" << all << "F1"
+                             << "金属中的电流 — Umbrett 帮助"
+                             << "金属中的电流";
+    QTest::newRow("Arabic") << "ar" << all << "F1"
+                            << "التيار الكهربائي في فلز — مساعدة Umbrett"
+                            << "التيار الكهربائي في فلز";
     QTest::newRow("English without its file: the Russian help")
         << "en" << QStringList{"Umbrett.hlp"} << "F1"
         << "Электрический ток в металле — Umbrett Help"
@@ -278,6 +466,138 @@ void LanguagesTest::helpOpensInTheLanguage()
                       QDir::toNativeSeparators(QFileInfo(folder.path()).absoluteFilePath()));
     QVERIFY2(PageText(viewer).startsWith(beginning), qPrintable(PageText(viewer).left(200)));
     viewer->close();
+}
+
+void LanguagesTest::arabicReadsRightToLeft()
+{
+    InstallTranslations({"ru"}, Folders);
+    TForm1 *window = Window();
+    QList<QRect> places; // of the layout's components but labels, as the Russian window has them
+    for (QWidget *child : window->centralWidget()->findChildren<QWidget *>())
+        if (!qobject_cast<QLabel *>(child))
+            places << child->geometry();
+    delete window;
+    Form1 = nullptr;
+
+    // Qt's Arabic catalogue turns the application right to left.
+    InstallTranslations({"ar-EG", "ar"}, Folders);
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    window = Window();
+    QList<QRect> arabic;
+    for (QWidget *child : window->centralWidget()->findChildren<QWidget *>())
+        if (!qobject_cast<QLabel *>(child))
+            arabic << child->geometry();
+    QCOMPARE(arabic, places);
+    // A label keeps the layout's box, its text at the box's right end, where Arabic begins.
+    QCOMPARE(window->Label1->geometry(), QRect(128, 64, 49, 16));
+    QCOMPARE(window->Label2->geometry(), QRect(658, 86, 99, 15));
+    QCOMPARE(window->Label3->geometry(), QRect(658, 207, 116, 15));
+    // The menu's title stands at the right end of the bar; a label's text ends at its box's right.
+    const QRect title = window->MainMenu1->actionGeometry(window->N1->menuAction());
+    QVERIFY2(title.right() >= window->MainMenu1->width() - 20,
+             qPrintable(QString::number(title.x())));
+    for (QLabel *label : {window->Label2, window->Label3}) {
+        const QImage drawn = label->grab().toImage();
+        int left = drawn.width(), right = -1; // the columns that hold ink
+        for (int x = 0; x < drawn.width(); ++x)
+            for (int y = 0; y < drawn.height(); ++y)
+                if (qGray(drawn.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        QVERIFY2(right >= drawn.width() - 4 && left > 4,
+                 qPrintable(label->text() + QString(": ink from %1 to %2").arg(left).arg(right)));
+    }
+
+    // Every paragraph of the help, even one that begins with a Latin word.
+    Application->HelpFile = QStringLiteral("Umbrett.hlp");
+    for (const QString topic : {"F1", "About"}) {
+        Application->HelpJump(topic, {QCoreApplication::applicationDirPath()});
+        HelpViewer *viewer = TheHelpViewer();
+        QVERIFY(Settled(viewer));
+        QVERIFY2(PageText(viewer).startsWith(topic == "F1" ? "التيار" : "حول"),
+                 qPrintable(PageText(viewer).left(80)));
+        int paragraphs = 0;
+        for (QTextBlock block = viewer->Page()->document()->begin(); block.isValid();
+             block = block.next(), ++paragraphs)
+            QVERIFY2(block.textDirection() == Qt::RightToLeft, qPrintable(block.text()));
+        QVERIFY(paragraphs > 3);
+        viewer->close();
+    }
+}
+
+void LanguagesTest::everyTextHasItsLetters_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("ru") << "ru";
+    for (const QString &language : ProgramTranslations)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void LanguagesTest::everyTextHasItsLetters()
+{
+    QFETCH(QString, language);
+    InstallTranslations({language}, Folders);
+    TForm1 *window = Window();
+    // A character that no face has: the check can see a missing glyph.
+    QVERIFY(!Missing(window->Label2->font(), QString::fromUcs4(U"\U0010FFFD")).isEmpty());
+
+    // The window's captions in the faces their widgets show them in, the menus in theirs.
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            text = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            text = button->text() + button->toolTip();
+        QVERIFY2(Missing(widget->font(), text).isEmpty(),
+                 qPrintable(widget->objectName() + ": " + Missing(widget->font(), text)));
+        QVERIFY2(Missing(QToolTip::font(), widget->toolTip()).isEmpty(),
+                 qPrintable(widget->objectName() + "'s hint"));
+    }
+    for (QAction *item : {window->N1->menuAction(), window->N2, window->N3})
+        QVERIFY2(Missing(window->MainMenu1->font(), item->text()).isEmpty(),
+                 qPrintable(item->text()));
+
+    // Every message of the catalogue, and the whole help file, in the help window's faces.
+    Application->HelpFile = QStringLiteral("Umbrett.hlp");
+    Application->HelpJump("F1", {QCoreApplication::applicationDirPath()});
+    HelpViewer *viewer = TheHelpViewer();
+    QVERIFY(Settled(viewer));
+    QFont regular = viewer->Page()->font(), bold = regular;
+    bold.setBold(true);
+    const QStringList messages = CatalogueTexts(language);
+    QVERIFY(language == "ru" || messages.size() > 30);
+    for (const QString &message : messages)
+        QVERIFY2(Missing(regular, message).isEmpty(), qPrintable(message));
+    QFile help(QCoreApplication::applicationDirPath() + "/" +
+               (language == "ru" ? QString("Umbrett.hlp") : "Umbrett." + language + ".hlp"));
+    QVERIFY2(help.open(QIODevice::ReadOnly), qPrintable(help.fileName()));
+    const QString text = QString::fromUtf8(help.readAll());
+    QVERIFY2(Missing(regular, text).isEmpty(), qPrintable(Missing(regular, text)));
+    QVERIFY2(Missing(bold, text).isEmpty(), qPrintable(Missing(bold, text)));
+    viewer->close();
+}
+
+void LanguagesTest::numbersAsTheLanguageWritesThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("written"); // 1048576, as the help's messages write a size
+    QTest::newRow("Russian") << "ru"
+                             << "1048576";
+    QTest::newRow("German, no grouping") << "de"
+                                         << "1048576";
+    QTest::newRow("Arabic, its own digits") << "ar"
+                                            << "١٠٤٨٥٧٦";
+    QTest::newRow("Arabic of Morocco, Latin digits") << "ar-MA"
+                                                     << "1048576";
+}
+
+void LanguagesTest::numbersAsTheLanguageWritesThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, written);
+    InstallTranslations({language}, Folders);
+    QCOMPARE(LocalNumber(1048576), written);
 }
 
 UMBRETT_TEST_MAIN(LanguagesTest)

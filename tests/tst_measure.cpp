@@ -360,6 +360,49 @@ private slots:
         QVERIFY(std::none_of(none.begin(), none.end(), isFit));
     }
 
+    // The help's lesson: from the start, "0", a minute, then "+" three times and a minute, up to
+    // E = 12, begun at any moment of the first ten minutes. Its table of ranges, as it says them.
+    void theHelpsLesson()
+    {
+        struct Range
+        {
+            double low, high;
+            bool Holds(double v) const { return v >= low - 1e-9 && v <= high + 1e-9; }
+        };
+        const Range crossings[5] = {{-7, 3}, {14, 21}, {22, 35}, {33, 48}, {47, 63}};
+        const Range current[5] = {
+            {-0.12, 0.05}, {0.23, 0.35}, {0.36, 0.59}, {0.55, 0.80}, {0.78, 1.05}};
+        const Range velocity[5] = {{-0.1, 0.7}, {1.8, 2.7}, {3.0, 4.3}, {4.3, 6.1}, {5.9, 7.5}};
+        const Range currentSlope{0.06, 0.09}, currentAtZero{-0.07, 0.08};
+        const Range velocitySlope{0.45, 0.6}, velocityAtZero{0.1, 0.8};
+        for (int moment = 0; moment <= 6000; moment += 200) {
+            ResetModel();
+            window->Button1Click(window->Button1);
+            Ticks(moment);
+            ClearMeasuredRows();
+            window->Button4Click(window->Button4);
+            for (int k = 0; k < 5; ++k) {
+                for (int press = 0; k > 0 && press < 3; ++press)
+                    window->Button3Click(window->Button3);
+                Ticks(600);
+            }
+            const QString at = QString("begun at tick %1").arg(moment);
+            QCOMPARE(MeasuredRows.size(), std::size_t(5));
+            for (int k = 0; k < 5; ++k) {
+                const MeasuredRow &row = MeasuredRows[std::size_t(k)];
+                QCOMPARE(row.Field, float(3 * k));
+                QVERIFY2(crossings[k].Holds(double(row.Crossings)), qPrintable(at));
+                QVERIFY2(current[k].Holds(Current(row)), qPrintable(at));
+                QVERIFY2(velocity[k].Holds(MeanVelocityX(row)), qPrintable(at));
+            }
+            const LineFit i = CurrentAgainstField().Fit, v = VelocityAgainstField().Fit;
+            QVERIFY2(currentSlope.Holds(i.Slope) && currentAtZero.Holds(i.Intercept),
+                     qPrintable(at));
+            QVERIFY2(velocitySlope.Holds(v.Slope) && velocityAtZero.Holds(v.Intercept),
+                     qPrintable(at));
+        }
+    }
+
     // A long row keeps at most its room of samples, each the crossings after its tick, and the last
     // tick's.
     void crossingsAgainstTime()

@@ -1,25 +1,76 @@
-// Fonts of the layout, made to look alike on every machine.
+// Fonts of the layout, made to look alike on every machine and to hold every letter it shows.
 #include "toolkit/Fonts.h"
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHash>
+#include <QLabel>
 #include <QWidget>
 
 namespace {
 
-// Serif faces of the right build, installed with the program's font package.
-const char *const StandIns[] = {"Liberation Serif", "DejaVu Serif"};
+// Serif faces of the right build, installed with the program's font packages, in the order they
+// are tried: the first that holds every letter of the window's texts is taken. Liberation Serif
+// holds the Latin and Cyrillic of most of the languages; FreeSerif, of Times's widths as well,
+// Kazakh's letters too (DejaVu Serif has them, but is a quarter wider than the layout's boxes);
+// Noto the scripts that none of them has: Chinese, and Arabic beside Liberation's Latin.
+const char *const StandIns[] = {"Liberation Serif", "FreeSerif", "DejaVu Serif", "Noto Serif",
+                                "Noto Serif CJK SC", "Noto Naskh Arabic"};
 
-// The family itself where it is installed under that name, else the first stand-in that is.
-QString Installed(const QString &family, const QStringList &installed)
+// The texts of the widgets that show the layout's fonts.
+QString TextsOf(QWidget *root)
 {
-    if (installed.contains(family))
-        return family;
+    QString texts;
+    const auto add = [&](QWidget *widget) {
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts += label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts += button->text();
+    };
+    add(root);
+    for (QWidget *child : root->findChildren<QWidget *>())
+        add(child);
+    return texts;
+}
+
+// Whether the face alone, without fallbacks, has a glyph for every character of the texts.
+bool Holds(const QString &family, const QString &texts)
+{
+    QFont font(family);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetrics metrics(font);
+    for (const char32_t c : texts.toUcs4())
+        if (!QChar::isSpace(c) && !metrics.inFontUcs4(c))
+            return false;
+    return true;
+}
+
+// The family itself where it is installed and holds the texts, else the first stand-in that does,
+// as one face without fallbacks; where no face holds them all, the stand-ins one after another.
+QFont Face(QFont font, const QStringList &installed, const QString &texts)
+{
+    const QString family = font.family();
+    if (installed.contains(family) && Holds(family, texts))
+        return font;
+    QStringList present;
     for (const char *standIn : StandIns)
         if (installed.contains(QLatin1String(standIn)))
-            return QString::fromLatin1(standIn);
-    return family; // Qt's own fallback then
+            present << QString::fromLatin1(standIn);
+    for (const QString &standIn : present) {
+        if (Holds(standIn, texts)) {
+            font.setFamily(standIn);
+            // Qt need not line up fallback faces for the letters this one holds.
+            font.setStyleStrategy(QFont::NoFontMerging);
+            return font;
+        }
+    }
+    if (installed.contains(family))
+        present.prepend(family);
+    if (!present.isEmpty())
+        font.setFamilies(present); // Latin from the first, Arabic letters from Noto Naskh
+    return font;
 }
 
 } // namespace
@@ -30,7 +81,9 @@ void UsePixelFonts(QWidget *root)
     // that Qt has to find another for, even by an alias of fontconfig's, costs fontconfig's
     // search again, and a font of its own, at every size and script.
     const QStringList installed = QFontDatabase::families();
-    QHash<QString, QString> shown;
+    // One face for all the window's texts, so that its labels and buttons look alike.
+    const QString texts = TextsOf(root);
+    QHash<QString, QFont> shown;
     // The layout is designed at 96 px/inch: keep its character heights on any screen.
     const auto convert = [&](QWidget *widget) {
         if (!widget->testAttribute(Qt::WA_SetFont))
@@ -41,13 +94,9 @@ void UsePixelFonts(QWidget *root)
         const QString family = font.family();
         auto face = shown.find(family);
         if (face == shown.end())
-            face = shown.insert(family, Installed(family, installed));
-        if (*face != family) {
-            font.setFamily(*face);
-            // The stand-ins hold every letter of the window's texts, Latin and Cyrillic: Qt need
-            // not line up fallback faces for them.
-            font.setStyleStrategy(QFont::NoFontMerging);
-        }
+            face = shown.insert(family, Face(QFont(family), installed, texts));
+        font.setFamilies(face->families());
+        font.setStyleStrategy(face->styleStrategy());
         font.setPixelSize(qRound(font.pointSizeF() * 96 / 72));
         widget->setFont(font);
     };

@@ -51,7 +51,8 @@ void ScaledContent::Apply(double scale) const
             continue;
         if (auto *image = dynamic_cast<TImage *>(part.widget.data()))
             image->SetScale(scale);
-        if (auto *label = qobject_cast<QLabel *>(part.widget)) {
+        if (auto *label = qobject_cast<QLabel *>(part.widget);
+            label && label->layoutDirection() == Qt::LeftToRight) {
             label->move(ScaledPoint(part.geometry.topLeft(), scale));
             label->adjustSize(); // a label takes the size of its text
         } else {

@@ -130,7 +130,7 @@ void TApplication::HelpJump(const QString &topic, const QStringList &folders)
         help_ = new HelpViewer;
     // The help in the program's language where it is installed, else the Russian one; looked for
     // off the window's thread, which a hung file system must not hold.
-    const QString translated = TranslatedHelpName(HelpFile, ProgramLocale());
+    const QString translated = TranslatedHelpName(HelpFile, ProgramLanguage());
     QStringList names;
     if (!translated.isEmpty())
         names << translated;

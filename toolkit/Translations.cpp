@@ -12,6 +12,7 @@ namespace {
 QTranslator *QtTexts = nullptr;      // owned by the application object once installed
 QTranslator *ProgramTexts = nullptr; // likewise
 QLocale Chosen(QLocale::Russian, QLocale::Russia);
+QString ChosenCatalogue = QStringLiteral("ru");
 
 void Remove(QTranslator *&translator)
 {
@@ -49,21 +50,24 @@ QLocale InstallTranslations(const QStringList &uiLanguages, const QStringList &f
         const QLocale wanted(name);
         if (wanted.language() == QLocale::Russian) {
             Chosen = QLocale(QLocale::Russian, QLocale::Russia);
+            ChosenCatalogue = QStringLiteral("ru");
             InstallQtTranslations(Chosen);
             return Chosen;
         }
-        const QString language = wanted.name().section(QLatin1Char('_'), 0, 0);
-        if (wanted.language() == QLocale::C || !ProgramTranslations.contains(language))
+        const QString language = TranslationFor(wanted);
+        if (language.isEmpty())
             continue;
         if (QTranslator *catalogue = Catalogue(language, folders)) {
             QCoreApplication::installTranslator(catalogue);
             ProgramTexts = catalogue;
             Chosen = wanted;
+            ChosenCatalogue = language;
             InstallQtTranslations(QLocale(language));
             return Chosen;
         }
     }
     Chosen = QLocale(QLocale::Russian, QLocale::Russia);
+    ChosenCatalogue = QStringLiteral("ru");
     // The user asked for no language the program has: Qt's texts go by the user's list.
     Remove(QtTexts);
     for (const QString &name : uiLanguages)
@@ -72,9 +76,32 @@ QLocale InstallTranslations(const QStringList &uiLanguages, const QStringList &f
     return Chosen;
 }
 
+QString TranslationFor(const QLocale &wanted)
+{
+    if (wanted.language() == QLocale::C)
+        return {};
+    const QString language = wanted.name().section(QLatin1Char('_'), 0, 0);
+    for (const QString &catalogue : ProgramTranslations)
+        if (catalogue.section(QLatin1Char('_'), 0, 0) == language)
+            return catalogue;
+    return {};
+}
+
 QLocale ProgramLocale()
 {
     return Chosen;
+}
+
+QString ProgramLanguage()
+{
+    return ChosenCatalogue;
+}
+
+QString LocalNumber(qulonglong number)
+{
+    QLocale locale = Chosen;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(number);
 }
 
 bool InstallQtTranslations(const QLocale &locale)

@@ -7,9 +7,16 @@
 #include <QString>
 #include <QStringList>
 
-// The languages the program speaks besides its own, Russian.
-const QStringList ProgramTranslations = {QStringLiteral("en"), QStringLiteral("uk"),
-                                         QStringLiteral("es")};
+// The languages the program speaks besides its own, Russian, by the names of their catalogues:
+// a language, or a language and the country whose variant it is.
+const QStringList ProgramTranslations = {
+    QStringLiteral("en"), QStringLiteral("uk"), QStringLiteral("es"),    QStringLiteral("de"),
+    QStringLiteral("fr"), QStringLiteral("pl"), QStringLiteral("pt_BR"), QStringLiteral("tr"),
+    QStringLiteral("kk"), QStringLiteral("be"), QStringLiteral("zh_CN"), QStringLiteral("ar")};
+
+// The catalogue for a language the user asks for ("pt-PT", "zh_TW", "de"): the one of the same
+// language, since the program has one variant of each; empty where it has none.
+QString TranslationFor(const QLocale &wanted);
 
 // Chooses the first of the user's languages (most wanted first, as QLocale::uiLanguages lists
 // them) that is Russian or that the program has a catalogue for, umbrett_LANG.qm in the
@@ -18,8 +25,14 @@ const QStringList ProgramTranslations = {QStringLiteral("en"), QStringLiteral("u
 // follow the first language of the list that Qt has. Returns the language chosen.
 QLocale InstallTranslations(const QStringList &uiLanguages, const QStringList &folders);
 
-// The language the program speaks, to write numbers as its readers do: "3,01" or "3.01".
+// The language the program speaks, to write numbers as its readers do: "3,01", "3.01" or "٣٫٠١".
 QLocale ProgramLocale();
+
+// The name of the catalogue the program speaks ("pt_BR"), "ru" for its own texts.
+QString ProgramLanguage();
+
+// A whole number as the program's language writes it, without grouping: "1048576" or "١٠٤٨٥٧٦".
+QString LocalNumber(qulonglong number);
 
 // Replaces Qt's own texts installed before with those of the first language of the locale's
 // list that Qt has a catalogue for; with none, Qt's texts stay as built in. Returns whether a

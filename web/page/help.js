@@ -50,6 +50,7 @@ const UmbrettHelp = (() => {
     panel.id = 'umbrett-help';
     panel.setAttribute('role', 'dialog');
     panel.setAttribute('aria-labelledby', 'umbrett-help-title');
+    panel.dir = UmbrettTexts.direction; // the Arabic help reads right to left
     const header = document.createElement('header');
     heading = document.createElement('h2');
     heading.id = 'umbrett-help-title';

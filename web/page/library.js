@@ -105,6 +105,10 @@ mergeInto(LibraryManager.library, {
     const text = UmbrettTexts.translate(UTF8ToString(context), UTF8ToString(source));
     return umbrettTextToProgram(text, to, capacity);
   },
+  umbrett_number__deps: ['$umbrettTextToProgram'],
+  umbrett_number: function (number, to, capacity) {
+    return umbrettTextToProgram(UmbrettTexts.number(number), to, capacity);
+  },
   umbrett_language__deps: ['$umbrettTextToProgram'],
   umbrett_language: function (to, capacity) {
     return umbrettTextToProgram(UmbrettTexts.language, to, capacity);

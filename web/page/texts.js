@@ -21,25 +21,39 @@ const UmbrettTexts = (() => {
     licencesTitle: QT_TRANSLATE_NOOP('HelpPanel', 'Лицензии'),
   };
 
-  // language -> context -> Russian source -> translation; Russian itself has none.
+  // catalogue name ("pt_BR") -> context -> Russian source -> translation; Russian has none.
   const catalogues = JSON.parse(document.getElementById('umbrett-catalogues').textContent);
   const has = (object, key) => Object.prototype.hasOwnProperty.call(object, key);
 
   // As the desktop chooses: the first of the user's languages that is Russian or that the program
-  // has a translation into; with none of them, Russian.
+  // has a translation into, the one catalogue of that language ("pt-PT" takes "pt_BR"); with none
+  // of them, Russian. Returns the catalogue's name and the tag asked for, whose numbers are shown.
   function choose(wanted) {
     for (const tag of wanted) {
       const language = String(tag).toLowerCase().split(/[-_]/)[0];
-      if (language === 'ru' || has(catalogues, language)) return language;
+      if (language === 'ru') return { language: 'ru', tag: 'ru' };
+      const name = Object.keys(catalogues).find((c) => c.toLowerCase().split('_')[0] === language);
+      if (name) return { language: name, tag: String(tag) };
     }
-    return 'ru';
+    return { language: 'ru', tag: 'ru' };
   }
 
   const wanted = navigator.languages && navigator.languages.length
     ? navigator.languages : [navigator.language || ''];
-  const language = choose(wanted);
+  const { language, tag } = choose(wanted);
   const catalogue = has(catalogues, language) ? catalogues[language] : {};
-  document.documentElement.lang = language;
+  document.documentElement.lang = language.replace('_', '-');
+  // Arabic reads right to left: the texts, the menus and the help, never the window's places.
+  const direction = language === 'ar' ? 'rtl' : 'ltr';
+
+  // A whole number as the page's language writes it, without grouping, as the desktop's QLocale.
+  let numbers;
+  try {
+    numbers = new Intl.NumberFormat(tag, { useGrouping: false });
+  } catch (error) {
+    numbers = new Intl.NumberFormat(language.replace('_', '-'), { useGrouping: false });
+  }
+  const number = (n) => numbers.format(n);
 
   function translate(context, source) {
     const texts = has(catalogue, context) ? catalogue[context] : {};
@@ -56,5 +70,5 @@ const UmbrettTexts = (() => {
     return fillIn(translate(own[name].context, own[name].source), ...args);
   }
 
-  return { language, translate, text };
+  return { language, direction, number, translate, text };
 })();

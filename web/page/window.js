@@ -98,6 +98,8 @@ const UmbrettPage = (() => {
       case 'form':
         made = add('div', (e) => document.body.append(e));
         made.className = 'umbrett-window';
+        // Texts and menus in the language's direction; the components keep the layout's places.
+        made.dir = UmbrettTexts.direction;
         made.hidden = true; // until the set-up has drawn
         made.client = document.createElement('div');
         made.client.className = 'client';
@@ -144,7 +146,12 @@ const UmbrettPage = (() => {
     }
     e.style.left = `${left}px`;
     e.style.top = `${top}px`;
-    if (e.className === 'label') return; // a label takes the size of its text
+    if (e.className === 'label') {
+      // A label takes the size of its text; right to left, its text ends at the right of the
+      // layout's box, as the desktop aligns it.
+      if (UmbrettTexts.direction === 'rtl') e.style.width = `${width}px`;
+      return;
+    }
     setSize(index, width, height);
   }
 
@@ -312,6 +319,7 @@ const UmbrettPage = (() => {
 
   function report(message) {
     const box = document.getElementById('umbrett-message');
+    box.dir = UmbrettTexts.direction;
     box.textContent = message;
     box.hidden = false;
   }

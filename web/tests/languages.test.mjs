@@ -1,7 +1,8 @@
 // The page in the browser's language: the window's texts, the help and its messages and the page's
-// own texts in English, Ukrainian and Spanish; Russian, the program's own language, where the
+// own texts in each of the twelve translations; Russian, the program's own language, where the
 // browser asks for Russian or for no language the program has, pixel for pixel the same page.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import { launch, open, pageWithHelp, press, ticks, waitForTicks } from './browser.mjs';
 import { decodePng } from './png.mjs';
@@ -66,6 +67,51 @@ const spanish = {
     'vuelva a abrirla.',
 };
 
+// The newer languages: their texts as their catalogues translate the Russian ones, and what only
+// the help file or the language says, written here.
+const root = new URL('../../', import.meta.url);
+function catalogue(name) {
+  const ts = readFileSync(new URL(`translations/umbrett_${name}.ts`, root), 'utf8');
+  const unescape = (text) => text.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"')
+    .replace(/&apos;/g, "'").replace(/&amp;/g, '&');
+  const texts = new Map();
+  for (const [, source, translation] of ts.matchAll(
+    /<source>([^<]*)<\/source>\s*<translation>([^<]*)<\/translation>/g)) {
+    texts.set(unescape(source), unescape(translation));
+  }
+  return (source) => {
+    assert.ok(texts.has(source), `umbrett_${name}.ts lacks ${source}`);
+    return texts.get(source);
+  };
+}
+function translated(name, lang, own) {
+  const t = catalogue(name);
+  const of = (key) => t(russian[key]);
+  return {
+    lang, helpFile: `Umbrett.${name}.hlp`,
+    ...Object.fromEntries(['start', 'startHint', 'minusHint', 'plusHint', 'zeroHint', 'field', 'mean',
+      'drift', 'help', 'about', 'fieldName', 'paused', 'helpTitle', 'error', 'close', 'noTopic',
+      'lineTooLong', 'noWebAssembly', 'failed', 'noScript'].map((key) => [key, of(key)])),
+    ...own,
+  };
+}
+const german = translated('de', 'de', { f1: 'Elektrischer Strom in einem Metall', aboutTopic: 'Über Umbrett' });
+const french = translated('fr', 'fr', { f1: 'Le courant électrique dans un métal', aboutTopic: 'À propos d’Umbrett' });
+const polish = translated('pl', 'pl', { f1: 'Prąd elektryczny w metalu', aboutTopic: 'O programie Umbrett' });
+const portuguese = translated('pt_BR', 'pt-BR',
+  { f1: 'A corrente elétrica em um metal', aboutTopic: 'Sobre o Umbrett' });
+const turkish = translated('tr', 'tr', { f1: 'Metalde elektrik akımı', aboutTopic: 'Umbrett hakkında' });
+const kazakh = translated('kk', 'kk', { f1: 'Металдағы электр тогы', aboutTopic: 'Umbrett туралы' });
+const belarusian = translated('be', 'be', { f1: 'Электрычны ток у метале', aboutTopic: 'Пра праграму' });
+const chinese = translated('zh_CN', 'zh-CN', { f1: '金属中的电流', aboutTopic: '关于 Umbrett' });
+// Numbers as the browser's Arabic writes them, as the desktop's QLocale does.
+const arabic = translated('ar', 'ar', { f1: 'التيار الكهربائي في فلز', aboutTopic: 'حول Umbrett',
+  dir: 'rtl', numbers: { 4: '٤', 1000: '١٠٠٠' } });
+// The catalogues say what the window shows, and a few of their words are those of the language.
+assert.equal(german.start, 'Start');
+assert.equal(chinese.drift, '漂移速度');
+assert.equal(arabic.start, 'ابدأ');
+
 // As the desktop chooses: the first of the user's languages that is Russian or translated.
 const browsers = [
   { name: 'a Russian browser', languages: ['ru-RU', 'ru', 'en'], texts: russian },
@@ -73,7 +119,17 @@ const browsers = [
   { name: 'a Ukrainian browser', languages: ['uk-UA', 'uk', 'ru'], texts: ukrainian },
   { name: 'a Spanish browser', languages: ['es-419', 'es'], texts: spanish },
   { name: 'a browser for Esperanto, then Ukrainian', languages: ['eo', 'uk'], texts: ukrainian },
-  { name: 'a German browser, which the program lacks', languages: ['de-DE', 'de'], texts: russian },
+  { name: 'a German browser', languages: ['de-DE', 'de'], texts: german },
+  { name: 'a French browser of Canada', languages: ['fr-CA', 'fr', 'en'], texts: french },
+  { name: 'a Polish browser', languages: ['pl-PL', 'pl'], texts: polish },
+  { name: 'a Brazilian browser', languages: ['pt-BR', 'pt'], texts: portuguese },
+  { name: 'a browser of Portugal: the one Portuguese', languages: ['pt-PT', 'pt'], texts: portuguese },
+  { name: 'a Turkish browser', languages: ['tr-TR', 'tr'], texts: turkish },
+  { name: 'a Kazakh browser', languages: ['kk-KZ', 'kk', 'ru'], texts: kazakh },
+  { name: 'a Belarusian browser', languages: ['be-BY', 'be', 'ru'], texts: belarusian },
+  { name: 'a Chinese browser', languages: ['zh-CN', 'zh'], texts: chinese },
+  { name: 'an Arabic browser', languages: ['ar-EG', 'ar'], texts: arabic },
+  { name: 'an Italian browser, which the program lacks', languages: ['it-IT', 'it'], texts: russian },
 ];
 
 const fill = (text, ...args) => text.replace(/%([1-9])/g, (mark, n) => args[n - 1]);
@@ -102,7 +158,8 @@ async function helpShown(page) {
   return page.evaluate(() => {
     const panel = document.getElementById('umbrett-help');
     return panel.hidden ? null : { title: panel.querySelector('h2').textContent,
-      text: panel.querySelector('.topic').textContent, close: panel.querySelector('button').title };
+      text: panel.querySelector('.topic').textContent, close: panel.querySelector('button').title,
+      dir: getComputedStyle(panel.querySelector('.topic')).direction };
   });
 }
 
@@ -126,6 +183,7 @@ for (const { name, languages, texts: t } of browsers) {
     const help = await helpShown(page);
     assert.equal(help.title, fill(t.helpTitle, t.f1));
     assert.equal(help.close, t.close);
+    assert.equal(help.dir, t.dir || 'ltr');
     await choose(page, 'N3');
     assert.equal((await helpShown(page)).title, fill(t.helpTitle, t.aboutTopic));
     await press(page, 'Pause');
@@ -144,10 +202,11 @@ for (const { name, languages, texts: t } of browsers) {
     await press(page, 'F1');
     const error = fill(t.helpTitle, t.error);
     assert.deepEqual(await helpShown(page),
-      { title: error, text: fill(t.lineTooLong, t.helpFile, 'F1', 4, 1000), close: t.close });
+      { title: error, close: t.close, dir: t.dir || 'ltr',
+        text: fill(t.lineTooLong, t.helpFile, 'F1', t.numbers?.[4] ?? 4, t.numbers?.[1000] ?? 1000) });
     await choose(page, 'N3');
     assert.deepEqual(await helpShown(page),
-      { title: error, text: fill(t.noTopic, t.helpFile, 'About'), close: t.close });
+      { title: error, text: fill(t.noTopic, t.helpFile, 'About'), close: t.close, dir: t.dir || 'ltr' });
     await page.close();
     fixture.remove();
   });
@@ -181,11 +240,12 @@ for (const { name, languages, texts: t } of browsers.filter((b) => b.texts !== r
 }
 
 // Russian first, then the translations in the order of their files' names.
-test('with JavaScript off the page says that it needs it in all four languages', async () => {
+test('with JavaScript off the page says that it needs it in all thirteen languages', async () => {
   const { page } = await open(browser, { javaScript: false, languages: ['en-US', 'en'] });
   const said = await page.evaluate(() => [...document.querySelectorAll('noscript p, p.umbrett-message')]
     .filter((p) => p.offsetParent !== null).map((p) => [p.lang, p.textContent]));
-  assert.deepEqual(said, [russian, english, spanish, ukrainian].map((t) => [t.lang, t.noScript]));
+  assert.deepEqual(said, [russian, arabic, belarusian, german, english, spanish, french, kazakh, polish,
+    portuguese, turkish, ukrainian, chinese].map((t) => [t.lang, t.noScript]));
   await page.close();
 });
 
@@ -201,12 +261,49 @@ async function windowAtTick(languages, tick) {
   return picture;
 }
 
-test('a German browser gets the Russian window pixel for pixel, an English one does not', async () => {
+test('an Italian browser gets the Russian window pixel for pixel, an English one does not', async () => {
   const tick = 30;
   const ru = await windowAtTick(['ru-RU', 'ru'], tick);
-  const de = await windowAtTick(['de-DE', 'de'], tick);
+  const it = await windowAtTick(['it-IT', 'it'], tick);
   const en = await windowAtTick(['en-US', 'en'], tick);
-  assert.deepEqual([de.width, de.height], [ru.width, ru.height]);
-  assert.ok(de.rgba.equals(ru.rgba), 'the German page differs from the Russian one');
+  assert.deepEqual([it.width, it.height], [ru.width, ru.height]);
+  assert.ok(it.rgba.equals(ru.rgba), 'the Italian page differs from the Russian one');
   assert.ok(!en.rgba.equals(ru.rgba), 'the English page shows the Russian texts');
+});
+
+// Arabic reads right to left: the menus from the right, a label's text ending at the right of the
+// layout's box; every component keeps its place.
+test('under an Arabic browser the texts read right to left in the window\'s places', async () => {
+  const places = async (languages) => {
+    const { page } = await open(browser, { languages });
+    await waitForTicks(page, 1);
+    const found = await page.evaluate(() => {
+      const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+      const bar = document.querySelector('[role="menubar"]');
+      return {
+        fixed: ['Image1', 'Image2', 'Image3', 'Image4', 'Button1', 'Button2', 'Button3', 'Button4']
+          .map((id) => box(document.getElementById(id))),
+        labels: ['Label2', 'Label3'].map((id) => {
+          const e = document.getElementById(id);
+          const text = document.createRange();
+          text.selectNodeContents(e);
+          return { box: box(e), text: box(text), dir: getComputedStyle(e).direction };
+        }),
+        menu: { bar: box(bar), title: box(document.querySelector('#N1 > [role="menuitem"]')) },
+      };
+    });
+    await page.close();
+    return found;
+  };
+  const ru = await places(['ru-RU', 'ru']);
+  const ar = await places(['ar-EG', 'ar']);
+  assert.deepEqual(ar.fixed, ru.fixed);
+  for (const [i, label] of ar.labels.entries()) {
+    assert.equal(label.dir, 'rtl');
+    assert.equal(label.box[0], ru.labels[i].box[0], 'the label keeps its place');
+    assert.ok(Math.abs(label.text[2] - label.box[2]) <= 1, `its text ends at the right: ${label.text}`);
+    assert.ok(label.text[0] > label.box[0] + 4, `and begins inside the box: ${label.text} ${label.box}`);
+  }
+  assert.ok(ar.menu.title[2] >= ar.menu.bar[2] - 1, 'the menu stands at the right of its bar');
+  assert.ok(ru.menu.title[0] <= ru.menu.bar[0] + 1, 'the Russian menu stands at the left');
 });

@@ -51,7 +51,7 @@ void Show(const HelpTopic &topic)
         const TopicFaultMessage fault = DescribeTopicFault(check);
         std::vector<std::string> numbers;
         for (const std::size_t number : fault.Numbers)
-            numbers.push_back(std::to_string(number));
+            numbers.push_back(LocalNumber(number));
         std::vector<std::string_view> arguments = {file, topic.Id};
         arguments.insert(arguments.end(), numbers.begin(), numbers.end());
         Message(fault.Message, arguments);
@@ -85,7 +85,7 @@ void OpenHelp(const std::string &name, const std::string &topic)
         return;
     }
     if (std::size_t(size) > MaxHelpFileSize) { // refused before it is read, as on the desktop
-        Message(HelpFileTooLarge, {name, std::to_string(size), std::to_string(MaxHelpFileSize)});
+        Message(HelpFileTooLarge, {name, LocalNumber(size), LocalNumber(MaxHelpFileSize)});
         return;
     }
     std::string bytes(std::size_t(size), '\0');

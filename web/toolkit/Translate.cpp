@@ -6,6 +6,7 @@ extern "C" {
 // the bytes it needs, so that a text larger than capacity is asked for again.
 int umbrett_translate(const char *context, const char *source, char *to, int capacity);
 int umbrett_language(char *to, int capacity);
+int umbrett_number(double number, char *to, int capacity);
 }
 
 namespace {
@@ -50,4 +51,10 @@ std::string FillIn(std::string_view text, const std::vector<std::string_view> &a
 std::string PageLanguage()
 {
     return FromPage([](char *to, int capacity) { return umbrett_language(to, capacity); });
+}
+
+std::string LocalNumber(std::size_t number)
+{
+    return FromPage(
+        [&](char *to, int capacity) { return umbrett_number(double(number), to, capacity); });
 }

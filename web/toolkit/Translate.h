@@ -1,6 +1,7 @@
 // The program's texts in the page's language, from the catalogues of translations/ in the page.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,10 @@ std::string Translate(const char *context, const char *source);
 // arguments does: what an argument holds is never replaced in its turn.
 std::string FillIn(std::string_view text, const std::vector<std::string_view> &arguments);
 
-// The language the page speaks, as its ISO 639 code: "ru", or one the program has a translation
-// into ("en", "uk", "es").
+// The language the page speaks, by its catalogue's name: "ru", or one the program has a
+// translation into ("en", "pt_BR", "ar"), as the desktop names them.
 std::string PageLanguage();
+
+// A whole number as the page's language writes it, without grouping: "1048576" or "١٠٤٨٥٧٦", as
+// the desktop's LocalNumber.
+std::string LocalNumber(std::size_t number);

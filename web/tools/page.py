@@ -15,6 +15,7 @@ import argparse
 import base64
 import hashlib
 import html
+import io
 import json
 import os
 import re
@@ -22,6 +23,10 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 import ui
+
+# Languages read right to left, as texts.js has them.
+RIGHT_TO_LEFT_LANGUAGES = ("ar",)
+RIGHT_TO_LEFT = ' dir="rtl"'
 
 
 def read(path, mode="r"):
@@ -70,11 +75,12 @@ def policy(page):
 
 def catalogue(path):
     """A Qt Linguist file as {context: {Russian source: translation}}, finished translations only,
-    and its language's ISO 639 code."""
+    and its catalogue's name as the file umbrett_NAME.ts gives it ("en", "pt_BR")."""
     root = ElementTree.parse(path).getroot()
-    language = (root.get("language") or "").split("_")[0]
-    if not language:
+    found = re.fullmatch(r"umbrett_([a-z]{2,3}(?:_[A-Z]{2})?)\.ts", os.path.basename(path))
+    if not found or not root.get("language"):
         sys.exit(f"page.py: {path} names no language")
+    language = found.group(1)
     texts = {}
     for context in root.findall("context"):
         name = context.findtext("name")
@@ -84,6 +90,49 @@ def catalogue(path):
                 continue  # unfinished or left over: the page shows the Russian text, as lrelease
             texts.setdefault(name, {})[message.findtext("source")] = translation.text
     return language, texts
+
+
+def script_faces(serif, fonts, catalogues):
+    """@font-face rules of "Umbrett Serif" for the letters of the catalogues that the serif face
+    lacks: each font (PATH or PATH#INDEX in a collection) cut down with fontTools to the letters it
+    is the first to have, as WOFF2, with its unicode-range, so that the browser takes each letter
+    from the face that has it."""
+    from fontTools import subset
+    from fontTools.ttLib import TTFont
+
+    letters = set()
+    for texts in catalogues.values():
+        for context in texts.values():
+            for translation in context.values():
+                letters.update(ord(c) for c in translation)
+    left = letters - set(TTFont(serif).getBestCmap())
+    rules = []
+    for font in fonts:
+        path, _, index = font.partition("#")
+        face = TTFont(path, fontNumber=int(index or 0))
+        mine = sorted(c for c in left if c in face.getBestCmap() and not chr(c).isspace())
+        left -= set(mine)
+        if not mine:
+            continue
+        options = subset.Options()
+        options.flavor = "woff2"
+        options.layout_features = ["*"]  # Arabic's joining forms and ligatures
+        options.hinting = False
+        options.name_IDs = []
+        cutter = subset.Subsetter(options)
+        cutter.populate(unicodes=mine)
+        cutter.subset(face)
+        out = io.BytesIO()
+        face.flavor = "woff2"
+        face.save(out)
+        ranges = ",".join(f"U+{c:X}" for c in mine)
+        rules.append(
+            '@font-face {\n  font-family: "Umbrett Serif";\n'
+            f'  src: url("data:font/woff2;base64,{base64.b64encode(out.getvalue()).decode("ascii")}")'
+            ' format("woff2");\n'
+            f"  unicode-range: {ranges};\n}}\n"
+        )
+    return "".join(rules)
 
 
 def own_text(source, name):
@@ -104,6 +153,7 @@ def main():
         parser.add_argument("--" + option.replace("_", "-"), required=True)
     parser.add_argument("--translations", nargs="+", required=True)
     parser.add_argument("--help", nargs="+", required=True)  # the Russian help first
+    parser.add_argument("--script-fonts", nargs="*", default=[])
     # The Debian copyright file, then the full texts of the licences it finds in common-licenses.
     parser.add_argument("--notices", nargs="+", required=True)
     args = parser.parse_args()
@@ -126,14 +176,16 @@ def main():
     )
     style = read(args.style).replace(
         "@SERIF_FONT@", base64.b64encode(read(args.font, "rb")).decode("ascii")
-    )
+    ).replace("@SCRIPT_FONTS@", script_faces(args.font, args.script_fonts, catalogues))
     pieces = {
         "@TITLE@": html.escape(layout.title),
         # The program's icon, inside as all else: a browser would ask a server for /favicon.ico.
         "@ICON@": base64.b64encode(read(args.icon, "rb")).decode("ascii"),
         "@STYLE@": style,
         "@NO_SCRIPT@": "".join(
-            f'<p class="umbrett-message" lang="{language}">{html.escape(text)}</p>'
+            f'<p class="umbrett-message" lang="{language.replace("_", "-")}"'
+            f'{RIGHT_TO_LEFT if language in RIGHT_TO_LEFT_LANGUAGES else ""}>'
+            f'{html.escape(text)}</p>'
             for language, text in said
         ),
         "@CATALOGUES@": json.dumps(catalogues, ensure_ascii=True, sort_keys=True).replace(
