@@ -13,9 +13,12 @@ const UmbrettHelp = (() => {
     if (!topics) topics = new Set(topicList.split('\n').filter((line) => line));
     return topics.has(topic);
   };
-  // [ms] of work on a topic in one turn of the page: the window stands still for no more than a
-  // tick and this. A topic of a sensible size is shown whole within the first.
+  // [ms] of work on a larger topic in one turn of the page: the window stands still for no more
+  // than a tick and this.
   const Slice = 20;
+  // [characters] of a topic shown whole at once, as every topic of the shipped help is: none can
+  // cost a slice's worth.
+  const Whole = 8000;
   let showing = 0; // counts the topics shown: a newer one ends the work on an older one
   let panel = null;
   let heading = null;
@@ -112,11 +115,11 @@ const UmbrettHelp = (() => {
 
   // Runs step until it says it is done or the slice is spent, then again in a later turn of the
   // page, unless another topic is shown meanwhile.
-  function inSlices(generation, step, done) {
+  function inSlices(generation, step, done, slice) {
     const run = () => {
       if (generation !== showing) return;
       const start = performance.now();
-      while (performance.now() - start < Slice) {
+      while (performance.now() - start < slice) {
         if (!step()) {
           done();
           return;
@@ -172,30 +175,37 @@ const UmbrettHelp = (() => {
     topics = null;
     const state = new markdown.core.State(text, markdown, {});
     const parsing = parse(state);
+    // Up to the first heading at once, so that the panel has its title before this returns.
+    for (let step = parsing.next(); !step.done && step.value !== 'heading'; step = parsing.next());
+    const at = state.tokens.findIndex((token) => token.type === 'heading_open');
+    // The title is the first heading, made clean by the program's rules, or the topic's name.
+    const headingText = at < 0 ? '' : markdown.renderer.renderInlineAsText(
+      state.tokens[at + 1].children, markdown.options, state.env);
+    present(Module.ccall('umbrett_help_title', 'string', ['string'], [headingText.trim() || id]));
+    body.classList.remove('message');
+    body.replaceChildren();
+    body.setAttribute('aria-busy', 'true'); // until the topic is there whole
+    panel.dataset.topic = id;
+    const whole = text.length <= Whole;
     let placing = null;
     inSlices(generation, () => {
       if (placing) return !placing.next().done;
-      const step = parsing.next();
-      if (step.value === 'heading') {
-        // The title is the first heading, made clean by the program's rules, or the topic's name.
-        const at = state.tokens.findIndex((token) => token.type === 'heading_open');
-        const headingText = at < 0 ? '' : markdown.renderer.renderInlineAsText(
-          state.tokens[at + 1].children, markdown.options, state.env);
-        present(Module.ccall('umbrett_help_title', 'string', ['string'], [headingText.trim() || id]));
-        body.classList.remove('message');
-        body.replaceChildren();
-        panel.dataset.topic = id;
-      }
-      if (!step.done) return true;
+      if (!parsing.next().done) return true;
       kept.length = 0;
-      const template = document.createElement('template');
       // Escaped throughout.
-      template.innerHTML = markdown.renderer.render(state.tokens, markdown.options, state.env);
+      const html = markdown.renderer.render(state.tokens, markdown.options, state.env);
+      if (whole) {
+        body.innerHTML = html;
+        return false;
+      }
+      const template = document.createElement('template');
+      template.innerHTML = html;
       placing = moveInto(template.content, body);
       return true;
     }, () => {
       if (id === 'About') body.append(noticesLink());
-    });
+      body.removeAttribute('aria-busy');
+    }, whole ? Infinity : Slice);
   }
 
   // The page holds works of others; their licences ask that their notices go with it.
@@ -211,6 +221,7 @@ const UmbrettHelp = (() => {
 
   function showNotices() {
     ++showing;
+    body?.removeAttribute('aria-busy');
     topicList = '';
     topics = null;
     present(UmbrettTexts.text('licencesTitle'));
@@ -225,6 +236,7 @@ const UmbrettHelp = (() => {
   // A message of the program, as text: a file name is never markup.
   function showMessage(title, message) {
     ++showing;
+    body?.removeAttribute('aria-busy');
     topicList = '';
     topics = null;
     present(title);

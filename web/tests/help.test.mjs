@@ -287,6 +287,7 @@ for (const { name, text, paragraphs = paragraphsOf(text), note: noted } of costl
     const watching = longestStill(2500);
     await page.keyboard.press('F1');
     const withHelp = await watching;
+    await page.waitForSelector('#umbrett-help .topic:not([aria-busy])', { timeout: 10000 });
     assert.ok(withHelp <= Math.max(150, alone + 50),
       `the page stood still for ${Math.round(withHelp)} ms after F1, ${Math.round(alone)} ms without it`);
     const help = await shown(page);
