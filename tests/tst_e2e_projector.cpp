@@ -311,7 +311,6 @@ void EndToEndProjectorTest::fullScreenFillsAProjectorAtAFraction()
     QVERIFY(Relocate(1));
     QVERIFY(TakeKeyboard());
     const QString name = QString("full-screen-%1x%2").arg(size.width()).arg(size.height());
-    Keep(Shot({QPoint(0, 0), size}), name + "-before");
 
     server->Key(XK_F11);
     QTRY_COMPARE_WITH_TIMEOUT(server->Size(window), size, 10000);
@@ -323,7 +322,7 @@ void EndToEndProjectorTest::fullScreenFillsAProjectorAtAFraction()
     QVERIFY(server->FindWindow(PausedCaption) == window);
     QTest::qWait(500); // the last tick and the new size on the screen
     const QImage shot = Shot({QPoint(0, 0), size});
-    Keep(shot, name);
+    Keep(shot, "desktop-" + name);
     const QRectF field = FieldIn(shot);
     QVERIFY2(qAbs(field.width() / (600 * scale) - 1) < 0.03,
              qPrintable(QString("the field is %1 wide").arg(field.width())));

@@ -1,4 +1,5 @@
 // Full screen at the scale that fits a projector, whole or not: places, texts and sharp pictures.
+#include "HelpTesting.h"
 #include "ModelFixture.h"
 #include "TestMain.h"
 
@@ -6,6 +7,7 @@
 #include "gfx/SharpScale.h"
 
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <memory>
@@ -115,6 +117,7 @@ private slots:
     void picturesStaySharpWhileTheyChange();
     void aWholeScaleIsTheZoomedPicture();
     void leavingReturnsToTheWindowAsItWas();
+    void theHelpKeepsStartAndThePanelsInSight();
 
 private:
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -253,6 +256,32 @@ void FullScreenTest::leavingReturnsToTheWindowAsItWas()
         QCOMPARE(window->Button1->fontInfo().pixelSize(), 16);
         QCOMPARE(window->grab().toImage(), before);
     }
+}
+
+void FullScreenTest::theHelpKeepsStartAndThePanelsInSight()
+{
+    // Full screen leaves no room beside the window: the help goes where it hides least, never
+    // over Start or the panels where the scale puts them.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath("Umbrett.hlp"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("@topic F1\n# Начало\n\nТекст.\n");
+    file.close();
+    Application->HelpFile = "Umbrett.hlp";
+    GoFullScreen();
+    Application->HelpJump("F1", {folder.path()});
+    HelpViewer *viewer = TheHelpViewer();
+    QVERIFY(Settled(viewer));
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    const QRect help = viewer->frameGeometry();
+    QVERIFY(window->screen()->geometry().contains(help));
+    for (QWidget *part : QList<QWidget *>{window->Button1, window->Image3, window->Image4,
+                                          window->Label2, window->Label3}) {
+        const QRect shown(part->mapToGlobal(QPoint(0, 0)), part->size());
+        QVERIFY2(!help.intersects(shown), qPrintable(part->objectName()));
+    }
+    delete viewer;
 }
 
 UMBRETT_TEST_MAIN(FullScreenTest)

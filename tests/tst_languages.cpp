@@ -4,12 +4,14 @@
 #include "ModelFixture.h"
 #include "TestMain.h"
 
+#include "help/HelpFormat.h"
 #include "toolkit/Translations.h"
 
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -105,6 +107,8 @@ private slots:
     void arabicReadsRightToLeft();
     void everyTextHasItsLetters_data();
     void everyTextHasItsLetters();
+    void helpHasTheRussianSections_data();
+    void helpHasTheRussianSections();
     void numbersAsTheLanguageWritesThem_data();
     void numbersAsTheLanguageWritesThem();
 };
@@ -576,6 +580,53 @@ void LanguagesTest::everyTextHasItsLetters()
     QVERIFY2(Missing(regular, text).isEmpty(), qPrintable(Missing(regular, text)));
     QVERIFY2(Missing(bold, text).isEmpty(), qPrintable(Missing(bold, text)));
     viewer->close();
+}
+
+// Each topic's headings by their levels, "F1: 1 2 2 3 ...", and whether every topic passes the
+// format's limits and every link leads to a topic of the file.
+QStringList Outline(const QString &file)
+{
+    QFile help(file);
+    if (!help.open(QIODevice::ReadOnly))
+        return {"unreadable " + file};
+    const std::string text = help.readAll().toStdString();
+    const std::vector<HelpTopic> topics = SplitHelpText(text);
+    QStringList outline;
+    for (const HelpTopic &topic : topics) {
+        QString levels = QString::fromStdString(topic.Id) + ":";
+        for (const QString &line : QString::fromStdString(topic.Markdown).split('\n')) {
+            const qsizetype level = line.indexOf(' ');
+            if (line.startsWith('#') && level > 0 && line.left(level) == QString(level, '#'))
+                levels += " " + QString::number(level);
+        }
+        if (CheckTopicInFile(topic).Fault != TopicFault::None)
+            levels += " breaks a limit";
+        static const QRegularExpression link(QStringLiteral("\\]\\(#([^)]*)\\)"));
+        for (auto match = link.globalMatch(QString::fromStdString(topic.Markdown));
+             match.hasNext();) {
+            const QString target = match.next().captured(1);
+            if (!FindTopic(topics, target.toStdString()))
+                levels += " links to no topic " + target;
+        }
+        outline << levels;
+    }
+    return outline;
+}
+
+void LanguagesTest::helpHasTheRussianSections_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : ProgramTranslations)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void LanguagesTest::helpHasTheRussianSections()
+{
+    QFETCH(QString, language);
+    const QString folder = QCoreApplication::applicationDirPath() + "/";
+    const QStringList russian = Outline(folder + "Umbrett.hlp");
+    QVERIFY2(russian.size() >= 2 && russian[0].count(' ') > 8, qPrintable(russian.join('\n')));
+    QCOMPARE(Outline(folder + "Umbrett." + language + ".hlp"), russian);
 }
 
 void LanguagesTest::numbersAsTheLanguageWritesThem_data()

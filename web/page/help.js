@@ -251,16 +251,32 @@ const UmbrettHelp = (() => {
     return true;
   }
 
+  const decode = (holder) => {
+    const text = atob(holder.textContent.trim());
+    const bytes = new Uint8Array(text.length); // a loop: a mapping function costs ten times more
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
+  };
+  const inflated = new Map(); // holder -> the bytes of a compressed file
+
+  // The compressed help files inflated, once, before the program starts (start.js waits): the
+  // program reads a file at once. A browser without DecompressionStream has no help files.
+  async function inflate() {
+    if (typeof DecompressionStream !== 'function') return;
+    for (const holder of document.querySelectorAll('script.umbrett-help-file[data-encoding="gzip"]')) {
+      const stream = new Blob([decode(holder)]).stream().pipeThrough(new DecompressionStream('gzip'));
+      inflated.set(holder, new Uint8Array(await new Response(stream).arrayBuffer()));
+    }
+  }
+
   // A help file embedded in the page, read afresh at every jump; null for a name it lacks.
   function file(name) {
     const holder = [...document.querySelectorAll('script.umbrett-help-file')].find(
       (script) => script.dataset.name === name);
     if (!holder) return null;
-    const text = atob(holder.textContent.trim());
-    const bytes = new Uint8Array(text.length); // a loop: a mapping function costs ten times more
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    return bytes;
+    if (holder.dataset.encoding === 'gzip') return inflated.get(holder) || null;
+    return decode(holder);
   }
 
-  return { showTopic, showMessage, close: hide, file, place, placeBeside };
+  return { showTopic, showMessage, close: hide, file, inflate, place, placeBeside };
 })();

@@ -26,6 +26,10 @@ mergeInto(LibraryManager.library, {
     UmbrettPage.canvasSize(index, width, height,
                            new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4));
   },
+  umbrett_canvas_shown: function (index, width, height, rgba) {
+    UmbrettPage.canvasShown(index, width, height,
+                            new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4));
+  },
   umbrett_paint: function (index, left, top, width, height) {
     UmbrettPage.paint(index, left, top, width, height);
   },

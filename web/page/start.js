@@ -6,6 +6,12 @@ var Module = {
     UmbrettPage.report(typeof WebAssembly === 'object'
       ? UmbrettTexts.text('failed', what) : UmbrettTexts.text('noWebAssembly'));
   },
+  // The help files are inflated before main runs, so that F1 finds them at once.
+  preRun: [() => {
+    addRunDependency('umbrett-help');
+    UmbrettHelp.inflate().catch((error) => console.warn(error))
+      .finally(() => removeRunDependency('umbrett-help'));
+  }],
   print: () => {},
   printErr: (text) => console.warn(text),
 };

@@ -9,7 +9,7 @@ const UmbrettPage = (() => {
   let windowElement = null;
   let openMenu = null;
   let fittedRatio = 0; // the device pixel ratio that the window's scale was last fitted to
-  let scale = 1; // the program's: whole layout pixels, each of whole device pixels
+  let scale = 1; // the program's shown scale: in a window whole, or below 1 in a small view
   let fullScreen = false; // as the program asked for it
   let windowedScroll = [0, 0]; // where the page stood before full screen
   let copied = null; // the text last put on the clipboard, for the tests
@@ -144,6 +144,7 @@ const UmbrettPage = (() => {
       e.style.height = `${height - 2 * Frame.side - Frame.caption}px`;
       return;
     }
+    e.layout = { left, top }; // where a sharply scaled canvas is placed from
     e.style.left = `${left}px`;
     e.style.top = `${top}px`;
     if (e.className === 'label') {
@@ -205,6 +206,61 @@ const UmbrettPage = (() => {
     canvas.style.height = `${height}px`;
     canvas.surface = canvas.getContext('2d');
     canvas.pixels = new ImageData(rgba, width, height); // the program's copy, never copied here
+    canvas.surfaceSize = [width, height];
+    canvas.index = index;
+    canvas.shownSize = [width, height];
+    queueMicrotask(fit); // at a scale that is not whole, once the program has it in hand
+  }
+
+  // The canvas holds the surface sharply scaled to that many device pixels, or, at its own size,
+  // the surface 1:1 again.
+  function canvasShown(index, width, height, rgba) {
+    const canvas = element(index);
+    canvas.width = width;
+    canvas.height = height;
+    canvas.pixels = new ImageData(rgba, width, height);
+    canvas.shownSize = [width, height];
+    canvas.surface.putImageData(canvas.pixels, 0, 0);
+  }
+
+  // Each canvas at `block` device pixels a layout pixel, in a window whose top left lies at
+  // `origin` device pixels. At a whole number its surface 1:1, each pixel a block the browser
+  // enlarges without smoothing; at any other the program's sharply scaled picture, each of its
+  // pixels one device pixel. Its place is then all in its own transform, which undoes the
+  // window's scale: a transform is exact, a length of the layout rounds to 1/64 of a pixel, and a
+  // canvas a fraction off a device pixel would be filtered again.
+  function placeCanvases(block, origin) {
+    const ratio = window.devicePixelRatio || 1;
+    const whole = Math.abs(block - Math.round(block)) < 1e-9;
+    for (const canvas of components) {
+      if (!(canvas instanceof HTMLCanvasElement) || !canvas.surface) continue;
+      const [width, height] = canvas.surfaceSize;
+      const shown = whole ? [width, height]
+        : [Math.max(1, Math.round(width * block)), Math.max(1, Math.round(height * block))];
+      if (shown[0] !== canvas.shownSize[0] || shown[1] !== canvas.shownSize[1]) {
+        Module._umbrett_image_shown(canvas.index, shown[0], shown[1]);
+      }
+      const { left, top } = canvas.layout;
+      const menu = canvas.parentElement.offsetTop; // the client area lies below the menu bar
+      if (whole) {
+        canvas.style.left = `${left}px`;
+        canvas.style.top = `${top}px`;
+        canvas.style.width = `${width}px`;
+        canvas.style.height = `${height}px`;
+        canvas.style.transform = '';
+      } else {
+        // Device pixels from the window's top left to where the canvas begins, and the same in
+        // the canvas's own transform, before the window's scale.
+        const at = [Math.round(origin[0] + left * block) - origin[0],
+          Math.round(origin[1] + (top + menu) * block) - origin[1] - menu * block];
+        canvas.style.left = '0px';
+        canvas.style.top = '0px';
+        canvas.style.width = `${shown[0]}px`;
+        canvas.style.height = `${shown[1]}px`;
+        canvas.style.transformOrigin = '0 0';
+        canvas.style.transform = `translate(${at[0] / block}px, ${at[1] / block}px) scale(${1 / block})`;
+      }
+    }
   }
 
   // Only the rectangle that changed: putImageData's dirty rectangle.
@@ -218,7 +274,7 @@ const UmbrettPage = (() => {
     timers.set(index, setInterval(() => {
       fire(index, null);
       // Not every change of zoom or screen tells the page: a tick looks too.
-      if ((window.devicePixelRatio || 1) !== fittedRatio) fit();
+      if ((window.devicePixelRatio || 1) !== fittedRatio) viewChanged();
     }, interval));
   }
 
@@ -233,8 +289,8 @@ const UmbrettPage = (() => {
     return Math.max(1, Math.round(ratio));
   }
 
-  // The window at the program's scale, each pixel of the layout a block of whole device pixels;
-  // in full screen centred on the face colour, at a whole device pixel too.
+  // The window at the program's scale, each pixel of the layout a block of scale times whole
+  // device pixels; in full screen centred on the face colour, at a whole device pixel too.
   function fit() {
     if (!windowElement) return;
     const ratio = window.devicePixelRatio || 1;
@@ -246,18 +302,31 @@ const UmbrettPage = (() => {
     let left = 0;
     let top = 0;
     if (fullScreen && document.fullscreenElement) {
-      left = Math.max(0, Math.floor((window.innerWidth * ratio - width * block) / 2)) / ratio;
-      top = Math.max(0, Math.floor((window.innerHeight * ratio - height * block) / 2)) / ratio;
+      // Centred in what the toolbar leaves of the screen above it, so that it hides nothing.
+      const room = window.innerHeight - UmbrettCommands.height();
+      left = Math.max(0, Math.floor((window.innerWidth * ratio - Math.round(width * block)) / 2)) / ratio;
+      top = Math.max(0, Math.floor((room * ratio - Math.round(height * block)) / 2)) / ratio;
     }
     windowElement.style.transform = factor === 1 && !left && !top ? ''
       : `translate(${left}px, ${top}px) scale(${factor})`;
-    // A transform leaves the page's size as it was: the page scrolls to the scaled window's edges.
+    // Below scale 1 the page ends where the scaled window does: no scroll bar.
+    windowElement.style.marginBottom = factor < 1 ? `${height * factor - height}px` : '';
+    placeCanvases(block, [Math.round(left * ratio), Math.round(top * ratio)]);
+    // A transform leaves the page's size as it was: the page reaches to the scaled window's edges
+    // and the toolbar below it, no further, so that a window fitted to the view needs no scroll bar.
     const full = fullScreen && Boolean(document.fullscreenElement);
     UmbrettCommands.place(left, top, height * factor, full);
-    document.body.style.minWidth = `${left + width * factor}px`;
-    document.body.style.minHeight = `${top + height * factor + (full ? 0 : UmbrettCommands.height())}px`;
+    document.body.style.minWidth = `${Math.floor(left + width * factor)}px`;
+    document.body.style.minHeight =
+      `${Math.floor(top + height * factor + (full ? 0 : UmbrettCommands.height()))}px`;
     if (typeof UmbrettHelp === 'object') UmbrettHelp.place();
     if (typeof UmbrettMeasure === 'object') UmbrettMeasure.place();
+  }
+
+  // The view, its zoom or the screen changed: the program chooses the scale that holds.
+  function viewChanged() {
+    if (Module.calledRun) Module._umbrett_view_changed();
+    else fit();
   }
 
   // The window's sizes in pixels of the layout at scale 1.
@@ -265,8 +334,12 @@ const UmbrettPage = (() => {
     const ratio = window.devicePixelRatio || 1;
     const inLayout = (cssPixels) => Math.floor(cssPixels * ratio / devicePixels(ratio));
     if (which === 'client') return [windowElement.offsetWidth, windowElement.offsetHeight];
-    if (which === 'screen') return [inLayout(screen.width), inLayout(screen.height)];
-    return [inLayout(window.innerWidth), inLayout(window.innerHeight)];
+    // The screen less the page's toolbar, which lies along its foot in full screen.
+    if (which === 'screen') {
+      return [inLayout(screen.width), inLayout(screen.height - UmbrettCommands.height())];
+    }
+    // The view less the page's toolbar below the window, which keeps its size at every scale.
+    return [inLayout(window.innerWidth), inLayout(window.innerHeight - UmbrettCommands.height())];
   }
 
   // The program's scale, in the page or full screen. The whole page goes full screen, so that
@@ -293,7 +366,7 @@ const UmbrettPage = (() => {
     } else if (document.fullscreenElement && !fullScreen) {
       document.exitFullscreen().catch(() => {}); // left again before the browser had entered
     }
-    fit();
+    viewChanged(); // the view is the screen, or the window again
     UmbrettCommands.refresh();
     if (!document.fullscreenElement) window.scrollTo(...windowedScroll);
   });
@@ -301,17 +374,17 @@ const UmbrettPage = (() => {
   function watchScale() {
     const query = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
     query.addEventListener('change', () => {
-      fit();
+      viewChanged();
       watchScale();
     }, { once: true });
   }
 
   function show(index) {
     element(index).hidden = false;
-    fit();
+    viewChanged();
     watchScale();
     window.addEventListener('resize', () => {
-      fit();
+      viewChanged();
       UmbrettCommands.refresh(); // zooming in depends on the room
     });
     UmbrettCommands.refresh();
@@ -376,8 +449,8 @@ const UmbrettPage = (() => {
   });
 
   return {
-    create, setBounds, setSize, setText, setFont, setTabOrder, keepClear, canvasSize, paint,
-    startTimer, stopTimer, show, report, area, setScale, runCommand,
+    create, setBounds, setSize, setText, setFont, setTabOrder, keepClear, canvasSize, canvasShown,
+    paint, startTimer, stopTimer, show, report, area, setScale, runCommand,
     ticked: () => { ticks += 1; },
     // For tests that pair the page's pictures with the desktop's: ticks run and commands since.
     status: () => ({ ticks, journal: journal.slice(), copied }),

@@ -99,7 +99,7 @@ export function pageWithHelp(files) {
   const folder = mkdtempSync(join(tmpdir(), 'umbrett-page-'));
   const path = join(folder, 'umbrett.html');
   const original = readFileSync(pagePath, 'utf8');
-  const file = /<script class="umbrett-help-file" type="text\/plain" data-name="([^"]*)">[^<]*<\/script>\n?/g;
+  const file = /<script class="umbrett-help-file" type="text\/plain" data-name="([^"]*)"(?: data-encoding="gzip")?>[^<]*<\/script>\n?/g;
   const element = (name, text) => `<script class="umbrett-help-file" type="text/plain" data-name="${name}">` +
     `${(Buffer.isBuffer(text) ? text : Buffer.from(text, 'utf8')).toString('base64')}</script>\n`;
   const left = new Map(Object.entries(files));

@@ -180,7 +180,8 @@ const zooms = [
   { name: 'Ctrl+0: back to the layout\'s size', view: [2500, 1700],
     keys: ['Control+Equal', 'Control+Equal', 'Control+Digit0'], scale: 1 },
   { name: 'no room for twice the size: it stays', view: [1280, 800], keys: ['Control+Equal'], scale: 1 },
-  { name: 'at 150 % zoom of the browser twice the size is 4 device pixels a pixel', view: [2100, 1400],
+  // The view holds the window twice over with the page's toolbar below it.
+  { name: 'at 150 % zoom of the browser twice the size is 4 device pixels a pixel', view: [2100, 1450],
     ratio: 1.5, keys: ['Control+Equal'], scale: 2 },
 ];
 for (const { name, view, ratio = 1, keys, scale } of zooms) {
@@ -206,13 +207,15 @@ for (const { name, view, ratio = 1, keys, scale } of zooms) {
   });
 }
 
-// Full screen: the whole screen, the window at the largest whole scale that fits, centred on the
-// face colour in whole device pixels.
+// Full screen at a whole scale: the whole screen, the window at the scale that fits above the
+// page's toolbar along the foot, centred there on the face colour in whole device pixels (a
+// fraction: fit.test.mjs).
 const screens = [
   { name: 'a 1920 by 1080 screen: twice the size', screen: [1920, 1080], scale: 2 },
-  { name: 'a 1280 by 1024 screen: the layout\'s size, centred', screen: [1280, 1024], scale: 1 },
+  { name: 'an 800 by 600 screen, 1.016 times the window: the layout\'s size, centred',
+    screen: [800, 600], scale: 1 },
   { name: 'a 4K projector: four times the size', screen: [3840, 2160], scale: 4 },
-  { name: 'a 2560 by 1440 screen at 200 %: 2 device pixels a pixel', screen: [1280, 720], ratio: 2,
+  { name: 'a 1720 by 1440 screen at 200 %: 2 device pixels a pixel', screen: [860, 720], ratio: 2,
     scale: 1 },
 ];
 for (const { name, screen, ratio = 1, scale } of screens) {
@@ -225,19 +228,22 @@ for (const { name, screen, ratio = 1, scale } of screens) {
     const block = scale * Math.round(ratio);
     const device = [screen[0] * ratio, screen[1] * ratio];
     const content = [Client.width * block, Client.height * block];
+    const bar = await page.evaluate(() => document.getElementById('umbrett-toolbar').offsetHeight) * ratio;
     // Centred once the page is full screen, which the browser tells after a frame.
     await page.waitForFunction((left) => document.fullscreenElement !== null &&
       Math.round(document.getElementById('TForm1').getBoundingClientRect().left * devicePixelRatio) === left,
     { timeout: 5000 }, Math.floor((device[0] - content[0]) / 2));
     const place = await windowPlace(page);
     assert.deepEqual([place.left, place.top, place.width, place.height].map((v) => Math.round(v * ratio)),
-      [Math.floor((device[0] - content[0]) / 2), Math.floor((device[1] - content[1]) / 2), ...content]);
+      [Math.floor((device[0] - content[0]) / 2), Math.floor((device[1] - bar - content[1]) / 2), ...content]);
+    const toolbarTop = await page.evaluate(() => document.getElementById('umbrett-toolbar').getBoundingClientRect().top);
+    assert.ok(toolbarTop * ratio >= place.top * ratio + content[1] - 0.5, 'the toolbar hides the window');
     const shot = await snapshot(page);
     const { screen: picture, faults } = await blockFaults(page, block, shot.canvases);
     assert.deepEqual(faults, []);
     const at = (x, y) => [...picture.rgba.subarray(4 * (y * picture.width + x), 4 * (y * picture.width + x) + 3)].join();
     assert.deepEqual([picture.width, picture.height], device);
-    for (const [x, y] of [[0, 0], [device[0] - 1, 0], [0, device[1] - 1], [device[0] - 1, device[1] - 1]]) {
+    for (const [x, y] of [[0, 0], [device[0] - 1, 0], [0, device[1] - 1 - bar], [device[0] - 1, device[1] - 1 - bar]]) {
       assert.equal(at(x, y), Face, `the screen at ${x}, ${y}`);
     }
 

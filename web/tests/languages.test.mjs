@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
-import { launch, open, pageWithHelp, press, ticks, waitForTicks } from './browser.mjs';
+import { launch, open, pagePath, pageWithHelp, press, ticks, waitForTicks } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 const russian = {
@@ -306,4 +306,22 @@ test('under an Arabic browser the texts read right to left in the window\'s plac
   }
   assert.ok(ar.menu.title[2] >= ar.menu.bar[2] - 1, 'the menu stands at the right of its bar');
   assert.ok(ru.menu.title[0] <= ru.menu.bar[0] + 1, 'the Russian menu stands at the left');
+});
+
+// The help files travel compressed, each the very bytes of its file in help/.
+test('the page holds every help file, compressed, and inflates it to the file itself', async () => {
+  const { gunzipSync } = await import('node:zlib');
+  const page = readFileSync(pagePath, 'utf8');
+  const held = [...page.matchAll(
+    /<script class="umbrett-help-file" type="text\/plain" data-name="([^"]*)"( data-encoding="gzip")?>([^<]*)<\/script>/g)];
+  const names = held.map(([, name]) => name).sort();
+  assert.deepEqual(names, ['Umbrett.hlp', ...['ar', 'be', 'de', 'en', 'es', 'fr', 'kk', 'pl', 'pt_BR', 'tr', 'uk',
+    'zh_CN'].map((l) => `Umbrett.${l}.hlp`)].sort());
+  for (const [, name, gzip, text] of held) {
+    assert.ok(gzip, `${name} is stored uncompressed`);
+    const bytes = Buffer.from(text, 'base64');
+    const inflated = gunzipSync(bytes);
+    assert.ok(inflated.equals(readFileSync(new URL(`help/${name}`, root))), `${name} differs from its file`);
+    assert.ok(bytes.length < inflated.length / 2, `${name} is hardly compressed`);
+  }
 });

@@ -192,8 +192,9 @@ test('a tick copies only the rectangles that changed to the canvases', async () 
   await page.close();
 });
 
-test('a window scaled past the edges of the page can be scrolled to', async () => {
+test('a window that whole device pixels would take past the edges of the page fits it instead', async () => {
   const { page } = await open(browser);
+  // At 150 % a layout pixel takes 2 device pixels: 1049 by 683 CSS pixels, more than the view.
   await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1.5 });
   await waitForTicks(page, 2);
   await waitForTicks(page, (await ticks(page)) + 2);
@@ -203,8 +204,14 @@ test('a window scaled past the edges of the page can be scrolled to', async () =
     return [document.documentElement.scrollWidth, document.documentElement.scrollHeight,
       Math.round(r.width), Math.round(r.height), Math.round(bar.top), Math.round(bar.bottom)];
   });
-  // 787 by 512 at 2 device pixels each, and the page's toolbar below it.
-  assert.deepEqual(sizes.slice(0, 5), [1049, sizes[5], 1049, 683, 683]);
+  // The room is 600 pixels of the layout across, of 2 device pixels each, and down what the
+  // toolbar leaves: the window at the scale that fits it, the toolbar just below, all in the view.
+  const bar = sizes[5] - sizes[4];
+  const scale = Math.min(600 / 787, Math.floor(((600 - bar) * 1.5) / 2) / 512);
+  const height = (512 * scale * 2) / 1.5;
+  assert.deepEqual(sizes.slice(0, 5), [800, 600, Math.round((787 * scale * 2) / 1.5), Math.round(height),
+    Math.round(height)]);
+  assert.ok(sizes[5] <= 600, 'the toolbar reaches out of the view');
   await page.close();
 });
 

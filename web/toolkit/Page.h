@@ -17,6 +17,9 @@ void umbrett_set_size(int index, int width, int height);
 // From now on the canvas shows a surface of that size, whose copy as rows of R, G, B, A bytes, top
 // row first, stays at rgba.
 void umbrett_canvas_size(int index, int width, int height, const std::uint8_t *rgba);
+// From now on the canvas shows the surface sharply scaled to that size in device pixels, whose copy
+// stays at rgba; a canvas given its surface's size again shows it 1:1.
+void umbrett_canvas_shown(int index, int width, int height, const std::uint8_t *rgba);
 // The copy's rectangle at (left, top) goes to the canvas.
 void umbrett_paint(int index, int left, int top, int width, int height);
 void umbrett_start_timer(int index, int interval);
@@ -26,8 +29,9 @@ void umbrett_report(const char *message);
 // The window's sizes in pixels of the layout at scale 1: which is "client" (its client area),
 // "room" (the browser's view of the page) or "screen".
 void umbrett_area(int index, const char *which, int *width, int *height);
-// The window at a whole-number scale, in the page or full screen.
-void umbrett_scale(int index, int scale, int fullScreen);
+// The window at a scale, in the page or full screen: each pixel of the layout at scale 1 is scale
+// times round(devicePixelRatio) device pixels.
+void umbrett_scale(int index, double scale, int fullScreen);
 // A tick of the window's clock ran, or a single step: the page counts them.
 void umbrett_ticked();
 // A command of the window that the page offers in its toolbar and beside the field view: its row

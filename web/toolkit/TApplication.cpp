@@ -77,3 +77,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void umbrett_full_screen_left()
             Application->MainForm->LeaveFullScreen();
     });
 }
+
+// The browser's view, its zoom or the screen changed: the window at the scale that holds.
+extern "C" EMSCRIPTEN_KEEPALIVE void umbrett_view_changed()
+{
+    if (Application->MainForm)
+        Application->MainForm->ViewChanged();
+}
+
+// The image of that index is shown at width by height device pixels: sharply scaled where that is
+// not its surface's size times a whole number, which the page shows 1:1.
+extern "C" EMSCRIPTEN_KEEPALIVE void umbrett_image_shown(int index, int width, int height)
+{
+    if (auto *image = dynamic_cast<TImage *>(TComponent::At(index)))
+        image->Show(width, height);
+}

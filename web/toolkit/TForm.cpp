@@ -2,6 +2,7 @@
 // scales it and takes it full screen, the window keeps the scale and the state.
 #include "toolkit/TForm.h"
 
+#include "app/Classroom.h"
 #include "toolkit/Page.h"
 
 TForm::TForm(TApplication * /*owner*/, const char *name) : TControl("form", name, nullptr) {}
@@ -33,9 +34,22 @@ TSize TForm::ScreenSize() const
     return Area("screen");
 }
 
+double TForm::ShownScale() const
+{
+    if (fullScreen_)
+        return scale_;
+    const TSize room = RoomOnScreen(), client = LayoutClientSize();
+    return ViewScale(int(scale_), room.Width, room.Height, client.Width, client.Height);
+}
+
 void TForm::ShowScale() const
 {
-    umbrett_scale(Index(), scale_, fullScreen_ ? 1 : 0);
+    umbrett_scale(Index(), ShownScale(), fullScreen_ ? 1 : 0);
+}
+
+void TForm::ViewChanged() const
+{
+    ShowScale();
 }
 
 void TForm::Zoom(int scale)
@@ -46,12 +60,12 @@ void TForm::Zoom(int scale)
     ShowScale();
 }
 
-void TForm::ShowFullScreen(int scale)
+void TForm::ShowFullScreen(double scale)
 {
     if (fullScreen_)
         return;
     fullScreen_ = true;
-    windowedScale_ = scale_;
+    windowedScale_ = int(scale_); // a window's scale is whole
     scale_ = scale;
     ShowScale();
 }

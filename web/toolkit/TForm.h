@@ -1,5 +1,6 @@
 // The window: on the page, the client area of the desktop window with its menu bar, shown at a
-// whole-number scale in the page or full screen, with keys of its own.
+// whole-number scale in the page (below 1 in a view too small for it) and at the scale that fits
+// full screen, with keys of its own.
 #pragma once
 
 #include "toolkit/TControl.h"
@@ -36,14 +37,18 @@ public:
     TSize RoomOnScreen() const;
     TSize ScreenSize() const; // the whole screen, which full screen covers
 
-    int Scale() const { return scale_; }
+    double Scale() const { return scale_; }
     // Outside full screen: the content at another scale. Ignored in full screen.
     void Zoom(int scale);
+    // The scale the page shows: in a window the zoom's as far as the view holds it (ViewScale).
+    double ShownScale() const;
+    // The browser's view or its zoom changed: the page shows the window at the scale that holds.
+    void ViewChanged() const;
 
     // Full screen, as the browser's Fullscreen API gives it, with the content at that scale,
     // centred on the face colour. Leaving restores the scale it had; the page leaves it too when
     // the browser does (its own Esc) or refuses it.
-    void ShowFullScreen(int scale);
+    void ShowFullScreen(double scale);
     void LeaveFullScreen();
     bool FullScreen() const { return fullScreen_; }
 
@@ -57,7 +62,7 @@ private:
     TSize Area(const char *which) const;
     void ShowScale() const;
 
-    int scale_ = 1;
+    double scale_ = 1;
     bool fullScreen_ = false;
     int windowedScale_ = 1; // what leaving full screen returns to
     std::vector<std::pair<std::string, std::function<void()>>> keys_;

@@ -58,25 +58,61 @@ void TImage::Changed(const Rect &area)
     pending_.push_back(area);
 }
 
+void TImage::Copy(const Rect &area)
+{
+    const std::uint32_t *bits = sharp_ ? sharpened_.data() : canvas_->Bits();
+    const int stride = sharp_ ? sharpScale_.ShownWidth() : canvas_->Width();
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        const std::size_t first = std::size_t(y) * std::size_t(stride) + std::size_t(area.Left);
+        const std::uint32_t *from = bits + first;
+        std::uint8_t *to = rgba_.data() + first * 4;
+        for (int x = area.Left; x < area.Right; ++x, ++from) {
+            *to++ = std::uint8_t(*from >> 16); // 0xFFRRGGBB becomes R, G, B, A
+            *to++ = std::uint8_t(*from >> 8);
+            *to++ = std::uint8_t(*from);
+            *to++ = 0xFF;
+        }
+    }
+}
+
 void TImage::Flush()
 {
-    const std::uint32_t *bits = canvas_->Bits();
-    const int stride = canvas_->Width();
-    for (const Rect &area : pending_) {
-        for (int y = area.Top; y < area.Bottom; ++y) {
-            const std::size_t first = std::size_t(y) * std::size_t(stride) + std::size_t(area.Left);
-            const std::uint32_t *from = bits + first;
-            std::uint8_t *to = rgba_.data() + first * 4;
-            for (int x = area.Left; x < area.Right; ++x, ++from) {
-                *to++ = std::uint8_t(*from >> 16); // 0xFFRRGGBB becomes R, G, B, A
-                *to++ = std::uint8_t(*from >> 8);
-                *to++ = std::uint8_t(*from);
-                *to++ = 0xFF;
-            }
+    for (const Rect &changed : pending_) {
+        Rect area = changed;
+        if (sharp_) {
+            area = sharpScale_.Shown(changed);
+            sharpScale_.Paint(canvas_->Bits(), sharpened_.data(), area);
         }
+        Copy(area);
         umbrett_paint(Index(), area.Left, area.Top, area.Width(), area.Height());
     }
     pending_.clear();
+}
+
+void TImage::Show(int width, int height)
+{
+    if (!canvas_ || width <= 0 || height <= 0)
+        return;
+    const int w = canvas_->Width(), h = canvas_->Height();
+    const bool sharp = width % w != 0 || height % h != 0 || width / w != height / h;
+    if (!sharp && !sharp_)
+        return; // 1:1 already
+    if (sharp && sharp_ && sharpScale_.ShownWidth() == width && sharpScale_.ShownHeight() == height)
+        return;
+    sharp_ = sharp;
+    pending_.clear(); // all of it goes again
+    if (sharp) {
+        sharpScale_ = SharpScale(w, h, width, height);
+        sharpened_.assign(std::size_t(width) * std::size_t(height), 0);
+        sharpScale_.Paint(canvas_->Bits(), sharpened_.data(), {0, 0, width, height});
+    } else {
+        width = w;
+        height = h;
+        sharpened_ = {};
+    }
+    rgba_.assign(std::size_t(width) * std::size_t(height) * 4, 0);
+    Copy({0, 0, width, height});
+    umbrett_canvas_shown(Index(), width, height, rgba_.data());
 }
 
 void TImage::FlushAll()

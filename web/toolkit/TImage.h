@@ -1,6 +1,8 @@
-// A canvas that shows a drawing surface 1:1 and repaints just the rectangles the surface changed.
+// A canvas that shows a drawing surface 1:1, or sharply scaled, and repaints just the rectangles
+// the surface changed.
 #pragma once
 
+#include "gfx/SharpScale.h"
 #include "gfx/Surface.h"
 #include "toolkit/TControl.h"
 
@@ -24,11 +26,20 @@ public:
     // Hands what every image's surface changed since the last time to the page.
     static void FlushAll();
 
+    // The page shows the canvas at that size in device pixels: where that is not a whole multiple
+    // of the surface's, the canvas gets the surface sharply scaled to it (SharpScale), else the
+    // surface 1:1, which the page enlarges in blocks.
+    void Show(int width, int height);
+
 private:
     void Changed(const Rect &area);
     void Flush();
+    void Copy(const Rect &area); // of the surface, or of the sharply scaled picture, to rgba_
 
     std::unique_ptr<Surface> canvas_;
     std::vector<Rect> pending_;      // changed, not yet on the page
     std::vector<std::uint8_t> rgba_; // the surface as the canvas takes it
+    bool sharp_ = false;             // the canvas shows the surface sharply scaled
+    SharpScale sharpScale_;
+    std::vector<std::uint32_t> sharpened_; // the sharply scaled picture
 };

@@ -13,6 +13,7 @@ which works the page bundles.
 """
 import argparse
 import base64
+import gzip
 import hashlib
 import html
 import io
@@ -20,6 +21,7 @@ import json
 import os
 import re
 import sys
+import unicodedata
 import xml.etree.ElementTree as ElementTree
 
 import ui
@@ -132,6 +134,10 @@ def script_faces(serif, fonts, catalogues):
             ' format("woff2");\n'
             f"  unicode-range: {ranges};\n}}\n"
         )
+    # A letter of the texts that no face holds would show as a box: the build says so instead.
+    missing = sorted(c for c in left if not chr(c).isspace() and unicodedata.category(chr(c)) != "Cf")
+    if missing:
+        sys.exit("page.py: no face holds " + " ".join(f"U+{c:04X} {chr(c)}" for c in missing))
     return "".join(rules)
 
 
@@ -168,10 +174,12 @@ def main():
         for language, texts in catalogues.items()
         if no_script in texts.get(context, {})
     ]
+    # Compressed, a quarter of their size; the page inflates them before the program starts.
+    # No time stamp in the gzip header, so that the same sources give the same page.
     help_files = "\n".join(
         f'<script class="umbrett-help-file" type="text/plain" '
-        f'data-name="{html.escape(os.path.basename(path))}">'
-        f'{base64.b64encode(read(path, "rb")).decode("ascii")}</script>'
+        f'data-name="{html.escape(os.path.basename(path))}" data-encoding="gzip">'
+        f'{base64.b64encode(gzip.compress(read(path, "rb"), 9, mtime=0)).decode("ascii")}</script>'
         for path in args.help
     )
     style = read(args.style).replace(
