@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QRegularExpression>
@@ -285,10 +286,27 @@ void InstallTest::manualPagesInEveryLanguageSayTheSame()
     for (const QString &language : ProgramTranslations)
         if (language != "en") // the English page is the one without a language
             languages << language + "/";
+    // Each page is a page of user commands, as `man` heads it in that language.
+    const QHash<QString, QString> userCommands{{"", "User Commands"},
+                                               {"ru/", "Пользовательские команды"},
+                                               {"uk/", "Команди користувача"},
+                                               {"es/", "Órdenes de usuario"},
+                                               {"de/", "Benutzerbefehle"},
+                                               {"fr/", "Commandes de l'utilisateur"},
+                                               {"pl/", "Polecenia użytkownika"},
+                                               {"pt_BR/", "Comandos de usuário"},
+                                               {"tr/", "Kullanıcı Komutları"},
+                                               {"kk/", "Пайдаланушы командалары"},
+                                               {"be/", "Каманды карыстальніка"},
+                                               {"zh_CN/", "用户命令"},
+                                               {"ar/", "أوامر المستخدم"}};
     for (const QString &language : languages) {
         const QStringList page =
             GunzippedLines(Installed("share/man/" + language + "man1/umbrett.1.gz"));
         QVERIFY2(!page.isEmpty(), qPrintable(language));
+        QVERIFY2(userCommands.contains(language), qPrintable("no section name for " + language));
+        QCOMPARE(page.filter(QRegularExpression("^\\.TH ")).value(0),
+                 ".TH UMBRETT 1 2026-12-22 \"Umbrett 1.0\" \"" + userCommands[language] + "\"");
         QCOMPARE(outline(page), outline(english));
         const QString text = page.join('\n');
         for (const QString said : {"Umbrett.hlp", "Umbrett.uk.hlp", "/usr/share/umbrett", "F1",

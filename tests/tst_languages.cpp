@@ -169,7 +169,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
         << QStringList{"eo", "uk", "uk-UA"} << "uk" << ukrainian;
     QTest::newRow("German") << QStringList{"de-DE", "de"} << "de"
                             << Texts{"Start",
-                                     "Startet den Vorgang neu",
+                                     "Startet die Simulation neu",
                                      "Verringert die Feldstärke",
                                      "Erhöht die Feldstärke",
                                      "Setzt die Feldstärke auf null",
@@ -182,7 +182,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                      "&Kopieren"};
     QTest::newRow("French") << QStringList{"fr-FR", "fr"} << "fr"
                             << Texts{"Démarrer",
-                                     "Relance le processus",
+                                     "Relance la simulation",
                                      "Diminue l’intensité du champ",
                                      "Augmente l’intensité du champ",
                                      "Met l’intensité du champ à zéro",
@@ -195,7 +195,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                      "Cop&ier"};
     QTest::newRow("Polish") << QStringList{"pl-PL", "pl"} << "pl"
                             << Texts{"Start",
-                                     "Uruchamia proces od nowa",
+                                     "Uruchamia symulację od nowa",
                                      "Zmniejsza natężenie pola",
                                      "Zwiększa natężenie pola",
                                      "Zeruje natężenie pola",
@@ -208,7 +208,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                      "S&kopiuj"};
     QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt"} << "pt_BR"
                                           << Texts{"Iniciar",
-                                                   "Reinicia o processo",
+                                                   "Reinicia a simulação",
                                                    "Diminui a intensidade do campo",
                                                    "Aumenta a intensidade do campo",
                                                    "Zera a intensidade do campo",
@@ -221,7 +221,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                                    "&Copiar"};
     QTest::newRow("Turkish") << QStringList{"tr-TR", "tr"} << "tr"
                              << Texts{"Başlat",
-                                      "Süreci yeniden başlatır",
+                                      "Simülasyonu yeniden başlatır",
                                       "Alan şiddetini azaltır",
                                       "Alan şiddetini artırır",
                                       "Alan şiddetini sıfırlar",
@@ -234,7 +234,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                       "&Kopyala"};
     QTest::newRow("Kazakh, Qt's texts as built in") << QStringList{"kk-KZ", "kk"} << "kk"
                                                     << Texts{"Бастау",
-                                                             "Процесті қайта бастайды",
+                                                             "Модельді қайта бастайды",
                                                              "Өріс кернеулігін азайтады",
                                                              "Өріс кернеулігін арттырады",
                                                              "Өріс кернеулігін нөлге теңейді",
@@ -247,7 +247,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                                              "&Copy"};
     QTest::newRow("Belarusian, Qt's texts as built in") << QStringList{"be-BY", "be"} << "be"
                                                         << Texts{"Пуск",
-                                                                 "Перазапускае працэс",
+                                                                 "Перазапускае мадэль",
                                                                  "Памяншае напружанасць",
                                                                  "Павялічвае напружанасць",
                                                                  "Абнульвае напружанасць",
@@ -259,13 +259,13 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                                                  "Поле: іоны і электроны",
                                                                  "&Copy"};
     QTest::newRow("Chinese") << QStringList{"zh-CN", "zh"} << "zh_CN"
-                             << Texts{"开始",         "重新开始整个过程", "减小电场强度",
-                                      "增大电场强度", "将电场强度归零",   "E(外)",
-                                      "平均速度",     "漂移速度",         "帮助",
-                                      "关于",         "场：离子和电子",   "复制(&C)"};
+                             << Texts{"开始",         "重新开始模拟",   "减小电场强度",
+                                      "增大电场强度", "将电场强度归零", "E(外)",
+                                      "平均速度",     "漂移速度",       "帮助",
+                                      "关于",         "场：离子和电子", "复制(&C)"};
     QTest::newRow("Arabic") << QStringList{"ar-EG", "ar"} << "ar"
                             << Texts{"ابدأ",
-                                     "يعيد تشغيل العملية",
+                                     "يعيد تشغيل المحاكاة",
                                      "يُنقص شدة المجال",
                                      "يزيد شدة المجال",
                                      "يجعل شدة المجال صفرًا",
@@ -279,7 +279,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
     QTest::newRow("Portuguese of Portugal: the one Portuguese catalogue")
         << QStringList{"pt-PT", "pt"} << "pt_BR"
         << Texts{"Iniciar",
-                 "Reinicia o processo",
+                 "Reinicia a simulação",
                  "Diminui a intensidade do campo",
                  "Aumenta a intensidade do campo",
                  "Zera a intensidade do campo",

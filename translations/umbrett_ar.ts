@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>Перезапускает процесс</source>
-        <translation>يعيد تشغيل العملية</translation>
+        <translation>يعيد تشغيل المحاكاة</translation>
     </message>
     <message>
         <source>Уменьшает напряженность</source>

@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>Перезапускает процесс</source>
-        <translation>Перазапускае працэс</translation>
+        <translation>Перазапускае мадэль</translation>
     </message>
     <message>
         <source>Уменьшает напряженность</source>

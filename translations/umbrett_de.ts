@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>Перезапускает процесс</source>
-        <translation>Startet den Vorgang neu</translation>
+        <translation>Startet die Simulation neu</translation>
     </message>
     <message>
         <source>Уменьшает напряженность</source>

@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>Перезапускает процесс</source>
-        <translation>Relance le processus</translation>
+        <translation>Relance la simulation</translation>
     </message>
     <message>
         <source>Уменьшает напряженность</source>

@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>Перезапускает процесс</source>
-        <translation>Процесті қайта бастайды</translation>
+        <translation>Модельді қайта бастайды</translation>
     </message>
     <message>
         <source>Уменьшает напряженность</source>

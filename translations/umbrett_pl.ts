@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>Перезапускает процесс</source>
-        <translation>Uruchamia proces od nowa</translation>
+        <translation>Uruchamia symulację od nowa</translation>
     </message>
     <message>
         <source>Уменьшает напряженность</source>

@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>Перезапускает процесс</source>
-        <translation>Reinicia o processo</translation>
+        <translation>Reinicia a simulação</translation>
     </message>
     <message>
         <source>Уменьшает напряженность</source>

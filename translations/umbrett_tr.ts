@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>Перезапускает процесс</source>
-        <translation>Süreci yeniden başlatır</translation>
+        <translation>Simülasyonu yeniden başlatır</translation>
     </message>
     <message>
         <source>Уменьшает напряженность</source>

@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>Перезапускает процесс</source>
-        <translation>重新开始整个过程</translation>
+        <translation>重新开始模拟</translation>
     </message>
     <message>
         <source>Уменьшает напряженность</source>

@@ -325,3 +325,32 @@ test('the page holds every help file, compressed, and inflates it to the file it
     assert.ok(bytes.length < inflated.length / 2, `${name} is hardly compressed`);
   }
 });
+
+// The letters Liberation Serif lacks come from the faces inside the page, the desktop's, and not
+// from whatever the browser's machine has: Chromium names the face it drew each label with.
+test('the window\'s Kazakh, Chinese and Arabic letters are drawn in the page\'s own faces', async () => {
+  const cases = [
+    { languages: ['kk-KZ', 'kk'], face: 'FreeSerif' },
+    { languages: ['zh-CN', 'zh'], face: 'Noto Serif CJK SC' },
+    { languages: ['ar-EG', 'ar'], face: 'FreeSerif' },
+  ];
+  for (const { languages, face } of cases) {
+    const { page } = await open(browser, { languages });
+    await waitForTicks(page, 1);
+    const session = await page.createCDPSession();
+    await session.send('DOM.enable');
+    await session.send('CSS.enable');
+    const { root: documentNode } = await session.send('DOM.getDocument');
+    for (const id of ['Label2', 'Label3']) { // each holds letters Liberation Serif lacks
+      const { nodeId } = await session.send('DOM.querySelector', { nodeId: documentNode.nodeId, selector: `#${id}` });
+      const { fonts } = await session.send('CSS.getPlatformFontsForNode', { nodeId });
+      const names = fonts.map((f) => f.familyName);
+      assert.ok(names.includes(face), `${languages[0]} ${id} drawn in ${names.join(', ')}`);
+      // The layout's Times New Roman may be the machine's Liberation Serif, by fontconfig's alias.
+      assert.ok(fonts.every((f) => f.isCustomFont || f.familyName === 'Liberation Serif') &&
+        fonts.some((f) => f.familyName === face && f.isCustomFont),
+        `${languages[0]} ${id} drawn in a face of the machine: ${JSON.stringify(fonts)}`);
+    }
+    await page.close();
+  }
+});

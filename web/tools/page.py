@@ -120,7 +120,6 @@ def script_faces(serif, fonts, catalogues):
         options.flavor = "woff2"
         options.layout_features = ["*"]  # Arabic's joining forms and ligatures
         options.hinting = False
-        options.name_IDs = []
         cutter = subset.Subsetter(options)
         cutter.populate(unicodes=mine)
         cutter.subset(face)
