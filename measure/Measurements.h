@@ -53,12 +53,18 @@ struct CrossingSeries
 };
 extern CrossingSeries RowSeries;
 
-// An open measurements window shows the live values again after this many ticks (a second), and
-// at once after a press.
+// An open measurements window shows the live values again after this many ticks (a second) and
+// its plots after five times as many, both at once after a press: drawing the plots is what an
+// open window costs most.
 constexpr int RefreshTicks = 10;
+constexpr int PlotRefreshTicks = 5 * RefreshTicks;
 inline bool RefreshDue()
 {
     return MeasuredTicks % RefreshTicks == 0;
+}
+inline bool PlotRefreshDue()
+{
+    return MeasuredTicks % PlotRefreshTicks == 0;
 }
 
 // After each tick, with the net crossings that tick's moves made: counts the tick into the open

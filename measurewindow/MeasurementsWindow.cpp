@@ -55,11 +55,14 @@ std::vector<std::string> Header()
     return header;
 }
 
-// A value a screen reader reads with its label, and a reader can select and copy.
+// A value a screen reader reads with its label. Its size is fixed, so that a new value repaints
+// the label alone: a label that may grow has the whole window laid out again, every second.
 QLabel *ValueLabel(QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    const QFontMetrics metrics(label->font());
+    label->setFixedSize(metrics.horizontalAdvance(QStringLiteral("-000,000 ± 00,000")),
+                        metrics.height());
     return label;
 }
 
@@ -85,40 +88,35 @@ MeasurementsWindow::MeasurementsWindow(QWidget *mainWindow) : QWidget(nullptr)
         QLabel *value = ValueLabel(this);
         value->setAccessibleName(Tr(live[i].Label));
         name->setBuddy(value);
-        const int row = int(i % 4), column = int(i / 4) * 2;
-        values->addWidget(name, row, column);
-        values->addWidget(value, row, column + 1);
+        values->addWidget(name, int(i), 0);
+        values->addWidget(value, int(i), 1);
         values_.push_back(value);
     }
     values->setColumnStretch(1, 1);
-    values->setColumnStretch(3, 1);
+    values->setVerticalSpacing(0);
     layout->addLayout(values);
 
-    const auto plot = [&](PlotView *&view, QLabel *&text, Plot (*source)(), const char *name,
-                          const char *xTitle, const char *yTitle) {
+    const auto plot = [&](PlotView *&view, Plot (*source)(), const char *name, const char *xTitle,
+                          const char *yTitle) {
         auto *title = new QLabel(Tr(name), this);
         view = new PlotView(source, xTitle, yTitle, this);
         view->setAccessibleName(Tr(name));
-        text = ValueLabel(this);
-        text->setWordWrap(true);
-        text->setAccessibleName(Tr(name));
         title->setBuddy(view);
         auto *box = new QVBoxLayout;
         box->addWidget(title);
         box->addWidget(view, 1);
-        box->addWidget(text);
         return box;
     };
-    layout->addLayout(plot(crossings_, crossingsText_, CrossingsAgainstTime,
+    layout->addLayout(plot(crossings_, CrossingsAgainstTime,
                            QT_TRANSLATE_NOOP("Measurements", "Пересечения при этом E"),
                            QT_TRANSLATE_NOOP("Measurements", "время, с"),
                            QT_TRANSLATE_NOOP("Measurements", "пересечения")),
                       1);
     auto *field = new QHBoxLayout;
-    field->addLayout(plot(current_, currentText_, CurrentAgainstField,
+    field->addLayout(plot(current_, CurrentAgainstField,
                           QT_TRANSLATE_NOOP("Measurements", "Ток против E"), "E",
                           QT_TRANSLATE_NOOP("Measurements", "ток, электронов/с")));
-    field->addLayout(plot(velocity_, velocityText_, VelocityAgainstField,
+    field->addLayout(plot(velocity_, VelocityAgainstField,
                           QT_TRANSLATE_NOOP("Measurements", "Средняя скорость x против E"), "E",
                           QT_TRANSLATE_NOOP("Measurements", "скорость, пикс./такт")));
     layout->addLayout(field, 1);
@@ -127,7 +125,7 @@ MeasurementsWindow::MeasurementsWindow(QWidget *mainWindow) : QWidget(nullptr)
     table_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Measurements", "Таблица измерений")));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     QStringList header;
     for (const std::string &column : Header())
         header << QString::fromStdString(column);
@@ -156,25 +154,28 @@ MeasurementsWindow::MeasurementsWindow(QWidget *mainWindow) : QWidget(nullptr)
     Refresh();
 }
 
-void MeasurementsWindow::Refresh()
+void MeasurementsWindow::Refresh(bool plots)
 {
     const std::vector<LabelledValue> live = LiveValues(Point());
     for (std::size_t i = 0; i < live.size() && i < values_.size(); ++i)
         SetText(values_[i], QString::fromStdString(live[i].Value));
+    RefreshTable();
+    if (!plots)
+        return;
     crossings_->Refresh();
     current_->Refresh();
     velocity_->Refresh();
     const std::string point = Point();
-    SetText(crossingsText_, Told(CrossingsSummary(point)));
-    SetText(currentText_, Told(FieldPlotSummary(current_->Shown(), point)));
-    SetText(velocityText_, Told(FieldPlotSummary(velocity_->Shown(), point)));
-    RefreshTable();
+    crossings_->SetSummary(Told(CrossingsSummary(point)));
+    current_->SetSummary(Told(FieldPlotSummary(current_->Shown(), point)));
+    velocity_->SetSummary(Told(FieldPlotSummary(velocity_->Shown(), point)));
 }
 
 void MeasurementsWindow::RefreshTable()
 {
     // The table's cells are the text the clipboard gets, so that what is seen is what is copied.
     const QStringList lines = MeasuredTableText().split('\n', Qt::SkipEmptyParts).mid(1);
+    const bool grown = table_->rowCount() != lines.size();
     table_->setRowCount(int(lines.size()));
     for (int r = 0; r < lines.size(); ++r) {
         const QStringList cells = lines[r].split('\t');
@@ -189,6 +190,8 @@ void MeasurementsWindow::RefreshTable()
                 item->setText(cells[c]);
         }
     }
+    if (grown) // columns fitted to their contents when a row comes or goes, not at every value
+        table_->resizeColumnsToContents();
 }
 
 void MeasurementsWindow::SaveAsCsv()
@@ -234,7 +237,7 @@ void ToggleMeasurements(QWidget *mainWindow)
 void MeasurementsAfterTick()
 {
     if (Measurements && Measurements->isVisible() && RefreshDue())
-        Measurements->Refresh();
+        Measurements->Refresh(PlotRefreshDue());
 }
 
 void MeasurementsAfterPress()

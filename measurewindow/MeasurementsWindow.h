@@ -17,7 +17,9 @@ class MeasurementsWindow : public QWidget
 public:
     explicit MeasurementsWindow(QWidget *mainWindow);
 
-    void Refresh(); // everything shown, from the measurements
+    // What is shown, from the measurements: the values and the table, and the plots too unless
+    // told otherwise.
+    void Refresh(bool plots = true);
     void SaveAsCsv();
     void Clear();
 
@@ -28,9 +30,6 @@ private:
     PlotView *crossings_;
     PlotView *current_;
     PlotView *velocity_;
-    QLabel *crossingsText_;
-    QLabel *currentText_;
-    QLabel *velocityText_;
     QTableWidget *table_;
 };
 

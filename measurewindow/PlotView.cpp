@@ -25,13 +25,18 @@ QColor InkColour(PlotShape::Ink ink)
     return Qt::black;
 }
 
+// The summary's room under the plot: a label that may wrap would have the window laid out again
+// at every new value.
+constexpr int SummaryLines = 3;
+
 } // namespace
 
 PlotView::PlotView(Plot (*source)(), const char *xTitle, const char *yTitle, QWidget *parent)
     : QWidget(parent), source_(source), xTitle_(xTitle), yTitle_(yTitle)
 {
-    setMinimumSize(150, 100);
+    setMinimumSize(150, 100 + SummaryLines * QFontMetrics(font()).lineSpacing());
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::TabFocus); // a screen reader's user reaches its name and summary
     plot_ = source_();
 }
 
@@ -41,23 +46,48 @@ void PlotView::Refresh()
     update();
 }
 
+void PlotView::SetSummary(const QString &summary)
+{
+    if (summary == summary_)
+        return;
+    summary_ = summary;
+    setAccessibleDescription(summary);
+    update();
+}
+
 void PlotView::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.setRenderHint(QPainter::Antialiasing);
     const std::string point = ProgramLocale().decimalPoint().toStdString();
     const auto tr = [](const char *text) {
         return QCoreApplication::translate(MeasurementsContext, text).toStdString();
     };
-    const QFontMetrics metrics(font());
-    for (const PlotShape &s : DrawPlot(plot_, width(), height(), point, tr(xTitle_), tr(yTitle_))) {
-        painter.setPen(QPen(InkColour(s.Colour), s.Colour == PlotShape::Data ? 1.5 : 1));
+    const int summaryHeight = SummaryLines * fontMetrics().lineSpacing();
+    const int plotHeight = height() - summaryHeight;
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.fillRect(0, plotHeight, width(), summaryHeight, palette().window());
+    painter.drawText(QRect(0, plotHeight, width(), summaryHeight), Qt::TextWordWrap, summary_);
+    const std::vector<PlotShape> shapes =
+        DrawPlot(plot_, width(), plotHeight, point, tr(xTitle_), tr(yTitle_));
+    // The lines of each ink at once, with a thin pen and no smoothing: a plot of 600 segments is
+    // drawn again every second while the window is open.
+    for (const PlotShape::Ink ink :
+         {PlotShape::Grid, PlotShape::Frame, PlotShape::Fit, PlotShape::Data}) {
+        QVector<QLineF> lines;
+        for (const PlotShape &s : shapes)
+            if (s.Type == PlotShape::Line && s.Colour == ink)
+                lines.append(QLineF(s.X1, s.Y1, s.X2, s.Y2));
+        painter.setPen(QPen(InkColour(ink), 0));
+        painter.drawLines(lines);
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const PlotShape &s : shapes) {
         switch (s.Type) {
         case PlotShape::Line:
-            painter.drawLine(QPointF(s.X1, s.Y1), QPointF(s.X2, s.Y2));
             break;
         case PlotShape::Marker:
+            painter.setPen(Qt::NoPen);
             painter.setBrush(InkColour(s.Colour));
             painter.drawEllipse(QPointF(s.X1, s.Y1), s.X2, s.X2);
             painter.setBrush(Qt::NoBrush);
@@ -65,10 +95,18 @@ void PlotView::paintEvent(QPaintEvent * /*event*/)
         case PlotShape::Text: {
             painter.setPen(Qt::black);
             const QString text = QString::fromStdString(s.Label);
-            const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
+            auto found = texts_.find(text);
+            if (found == texts_.end()) {
+                if (texts_.size() > 200) // the numbers of many axes: start afresh
+                    texts_.clear();
+                found = texts_.insert(text, QStaticText(text));
+                found->setTextFormat(Qt::PlainText);
+                found->prepare(QTransform(), font());
+            }
+            const QSizeF size = found->size();
             const QPointF at(s.X1 - (s.AlignX + 1) * size.width() / 2,
                              s.Y1 - (s.AlignY + 1) * size.height() / 2);
-            painter.drawText(QRectF(at, size), Qt::AlignCenter, text);
+            painter.drawStaticText(at, *found);
             break;
         }
         }

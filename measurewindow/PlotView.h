@@ -3,6 +3,8 @@
 
 #include "measure/Plots.h"
 
+#include <QHash>
+#include <QStaticText>
 #include <QWidget>
 
 class PlotView : public QWidget
@@ -10,6 +12,8 @@ class PlotView : public QWidget
 public:
     PlotView(Plot (*source)(), const char *xTitle, const char *yTitle, QWidget *parent);
     void Refresh(); // the plot's data again from the measurements
+    // The plot in words, drawn under it and its text for a screen reader.
+    void SetSummary(const QString &summary);
     const Plot &Shown() const { return plot_; }
 
 protected:
@@ -19,5 +23,8 @@ private:
     Plot (*source_)();
     const char *xTitle_;
     const char *yTitle_;
+    QString summary_;
     Plot plot_;
+    // The labels laid out once: most of them (the axes' numbers, the titles) come again and again.
+    QHash<QString, QStaticText> texts_;
 };

@@ -178,7 +178,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                      "Driftgeschwindigkeit",
                                      "Hilfe",
                                      "Über das Programm",
-                                     "Feld: Ionen und Elektronen",
+                                     "Modellfeld: Ionen und Elektronen",
                                      "&Kopieren"};
     QTest::newRow("French") << QStringList{"fr-FR", "fr"} << "fr"
                             << Texts{"Démarrer",
@@ -191,7 +191,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                      "Vitesse de dérive",
                                      "Aide",
                                      "À propos",
-                                     "Champ : ions et électrons",
+                                     "Champ du modèle : ions et électrons",
                                      "Cop&ier"};
     QTest::newRow("Polish") << QStringList{"pl-PL", "pl"} << "pl"
                             << Texts{"Start",
@@ -204,7 +204,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                      "Prędkość dryfu",
                                      "Pomoc",
                                      "O programie",
-                                     "Pole: jony i elektrony",
+                                     "Pole modelu: jony i elektrony",
                                      "S&kopiuj"};
     QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt"} << "pt_BR"
                                           << Texts{"Iniciar",
@@ -217,7 +217,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                                    "Velocidade de deriva",
                                                    "Ajuda",
                                                    "Sobre",
-                                                   "Campo: íons e elétrons",
+                                                   "Campo do modelo: íons e elétrons",
                                                    "&Copiar"};
     QTest::newRow("Turkish") << QStringList{"tr-TR", "tr"} << "tr"
                              << Texts{"Başlat",
@@ -230,7 +230,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                       "Sürüklenme hızı",
                                       "Yardım",
                                       "Hakkında",
-                                      "Alan: iyonlar ve elektronlar",
+                                      "Model alanı: iyonlar ve elektronlar",
                                       "&Kopyala"};
     QTest::newRow("Kazakh, Qt's texts as built in") << QStringList{"kk-KZ", "kk"} << "kk"
                                                     << Texts{"Бастау",
@@ -243,7 +243,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                                              "Дрейф жылдамдығы",
                                                              "Анықтама",
                                                              "Бағдарлама туралы",
-                                                             "Өріс: иондар мен электрондар",
+                                                             "Модель өрісі: иондар мен электрондар",
                                                              "&Copy"};
     QTest::newRow("Belarusian, Qt's texts as built in") << QStringList{"be-BY", "be"} << "be"
                                                         << Texts{"Пуск",
@@ -256,13 +256,13 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                                                  "Хуткасць дрэйфу",
                                                                  "Даведка",
                                                                  "Пра праграму",
-                                                                 "Поле: іоны і электроны",
+                                                                 "Поле мадэлі: іоны і электроны",
                                                                  "&Copy"};
     QTest::newRow("Chinese") << QStringList{"zh-CN", "zh"} << "zh_CN"
-                             << Texts{"开始",         "重新开始模拟",   "减小电场强度",
-                                      "增大电场强度", "将电场强度归零", "E(外)",
-                                      "平均速度",     "漂移速度",       "帮助",
-                                      "关于",         "场：离子和电子", "复制(&C)"};
+                             << Texts{"开始",         "重新开始模拟",       "减小电场强度",
+                                      "增大电场强度", "将电场强度归零",     "E(外)",
+                                      "平均速度",     "漂移速度",           "帮助",
+                                      "关于",         "模型区：离子和电子", "复制(&C)"};
     QTest::newRow("Arabic") << QStringList{"ar-EG", "ar"} << "ar"
                             << Texts{"ابدأ",
                                      "يعيد تشغيل المحاكاة",
@@ -274,7 +274,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                                      "سرعة الانجراف",
                                      "مساعدة",
                                      "حول البرنامج",
-                                     "المجال: الأيونات والإلكترونات",
+                                     "مجال النموذج: الأيونات والإلكترونات",
                                      "ا&نسخ"};
     QTest::newRow("Portuguese of Portugal: the one Portuguese catalogue")
         << QStringList{"pt-PT", "pt"} << "pt_BR"
@@ -288,7 +288,7 @@ void LanguagesTest::windowSpeaksTheLanguage_data()
                  "Velocidade de deriva",
                  "Ajuda",
                  "Sobre",
-                 "Campo: íons e elétrons",
+                 "Campo do modelo: íons e elétrons",
                  "&Copiar"};
     Texts italian = Russian();
     italian.copy = "&Copia";

@@ -315,7 +315,7 @@
     <name>TForm1</name>
     <message>
         <source>Поле: ионы и электроны</source>
-        <translation>المجال: الأيونات والإلكترونات</translation>
+        <translation>مجال النموذج: الأيونات والإلكترونات</translation>
     </message>
     <message>
         <source>Запуск</source>

@@ -315,7 +315,7 @@
     <name>TForm1</name>
     <message>
         <source>Поле: ионы и электроны</source>
-        <translation>Поле: іоны і электроны</translation>
+        <translation>Поле мадэлі: іоны і электроны</translation>
     </message>
     <message>
         <source>Запуск</source>

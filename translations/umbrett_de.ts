@@ -315,7 +315,7 @@
     <name>TForm1</name>
     <message>
         <source>Поле: ионы и электроны</source>
-        <translation>Feld: Ionen und Elektronen</translation>
+        <translation>Modellfeld: Ionen und Elektronen</translation>
     </message>
     <message>
         <source>Запуск</source>

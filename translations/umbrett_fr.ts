@@ -315,7 +315,7 @@
     <name>TForm1</name>
     <message>
         <source>Поле: ионы и электроны</source>
-        <translation>Champ : ions et électrons</translation>
+        <translation>Champ du modèle : ions et électrons</translation>
     </message>
     <message>
         <source>Запуск</source>

@@ -315,7 +315,7 @@
     <name>TForm1</name>
     <message>
         <source>Поле: ионы и электроны</source>
-        <translation>Өріс: иондар мен электрондар</translation>
+        <translation>Модель өрісі: иондар мен электрондар</translation>
     </message>
     <message>
         <source>Запуск</source>

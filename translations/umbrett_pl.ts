@@ -315,7 +315,7 @@
     <name>TForm1</name>
     <message>
         <source>Поле: ионы и электроны</source>
-        <translation>Pole: jony i elektrony</translation>
+        <translation>Pole modelu: jony i elektrony</translation>
     </message>
     <message>
         <source>Запуск</source>

@@ -315,7 +315,7 @@
     <name>TForm1</name>
     <message>
         <source>Поле: ионы и электроны</source>
-        <translation>Campo: íons e elétrons</translation>
+        <translation>Campo do modelo: íons e elétrons</translation>
     </message>
     <message>
         <source>Запуск</source>

@@ -315,7 +315,7 @@
     <name>TForm1</name>
     <message>
         <source>Поле: ионы и электроны</source>
-        <translation>Alan: iyonlar ve elektronlar</translation>
+        <translation>Model alanı: iyonlar ve elektronlar</translation>
     </message>
     <message>
         <source>Запуск</source>

@@ -315,7 +315,7 @@
     <name>TForm1</name>
     <message>
         <source>Поле: ионы и электроны</source>
-        <translation>场：离子和电子</translation>
+        <translation>模型区：离子和电子</translation>
     </message>
     <message>
         <source>Запуск</source>

@@ -354,3 +354,38 @@ test('the window\'s Kazakh, Chinese and Arabic letters are drawn in the page\'s 
     await page.close();
   }
 });
+
+// In every language each caption fits its place, as on the desktop: a label's text inside the
+// window and clear of every other component, Start's caption inside its button, the menu's title
+// inside its bar.
+test('in every language the captions fit their places in the page', async () => {
+  const all = [russian, english, ukrainian, spanish, german, french, polish, portuguese, turkish, kazakh,
+    belarusian, chinese, arabic];
+  for (const t of all) {
+    const { page } = await open(browser, { languages: [t.lang] });
+    await waitForTicks(page, 1);
+    const found = await page.evaluate(() => {
+      const box = (r) => ({ left: r.left, top: r.top, right: r.right, bottom: r.bottom });
+      const text = (e) => { const r = document.createRange(); r.selectNodeContents(e); return box(r.getBoundingClientRect()); };
+      const others = ['Image1', 'Image2', 'Image3', 'Image4', 'Button1', 'Button2', 'Button3', 'Button4']
+        .map((id) => [id, box(document.getElementById(id).getBoundingClientRect())]);
+      const start = document.getElementById('Button1');
+      return {
+        window: box(document.querySelector('.umbrett-window').getBoundingClientRect()),
+        labels: ['Label1', 'Label2', 'Label3'].map((id) => [id, text(document.getElementById(id))]),
+        others,
+        start: [start.scrollWidth, start.clientWidth],
+        menu: document.querySelector('#N1 > [role="menuitem"]').getBoundingClientRect().width <
+          document.querySelector('[role="menubar"]').getBoundingClientRect().width,
+      };
+    });
+    const meet = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    for (const [id, r] of found.labels) {
+      assert.ok(r.left >= found.window.left && r.right <= found.window.right, `${t.lang}: ${id} leaves the window`);
+      for (const [other, o] of found.others) assert.ok(!meet(r, o), `${t.lang}: ${id} overlaps ${other}`);
+    }
+    assert.ok(found.start[0] <= found.start[1], `${t.lang}: Start's caption overflows its button`);
+    assert.ok(found.menu, `${t.lang}: the menu's title overflows its bar`);
+    await page.close();
+  }
+});
