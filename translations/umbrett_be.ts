@@ -55,6 +55,30 @@
         <source>Копировать таблицу измерений</source>
         <translation>Капіраваць табліцу вымярэнняў</translation>
     </message>
+    <message>
+        <source>Следить за электроном</source>
+        <translation>Сачыць за электронам</translation>
+    </message>
+    <message>
+        <source>Копировать картинку</source>
+        <translation>Капіяваць выяву</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку…</source>
+        <translation>Захаваць выяву…</translation>
+    </message>
+    <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>Выявы PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Картинка Umbrett</source>
+        <translation>Выява Umbrett</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить картинку в %1.</source>
+        <translation>Не ўдалося захаваць выяву ў %1.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -161,6 +185,14 @@
     <message>
         <source>Электронов в поле: %1 из %2</source>
         <translation>Электронаў у полі: %1 з %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, в поле %2 из %3</source>
+        <translation>%1, у полі %2 з %3</translation>
     </message>
 </context>
 <context>
@@ -303,6 +335,14 @@
         <source>Команды окна</source>
         <translation>Каманды акна</translation>
     </message>
+    <message>
+        <source>Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.</source>
+        <translation>Анімацыя спынена: у наладах сістэмы просяць менш руху на экране. Яе можна працягнуць гэтай кнопкай або клавішай Pause.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Працягнуць</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -376,6 +416,18 @@
     <message>
         <source>Umbrett1.0 — скорость 1/4</source>
         <translation>Umbrett1.0 — хуткасць 1/4</translation>
+    </message>
+    <message>
+        <source>- Уменьшает напряженность</source>
+        <translation>- Памяншае напружанасць</translation>
+    </message>
+    <message>
+        <source>+ Увеличивает напряженность</source>
+        <translation>+ Павялічвае напружанасць</translation>
+    </message>
+    <message>
+        <source>0 Обнуляет напряженность</source>
+        <translation>0 Абнульвае напружанасць</translation>
     </message>
 </context>
 </TS>

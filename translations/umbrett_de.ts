@@ -55,6 +55,30 @@
         <source>Копировать таблицу измерений</source>
         <translation>Messtabelle kopieren</translation>
     </message>
+    <message>
+        <source>Следить за электроном</source>
+        <translation>Einem Elektron folgen</translation>
+    </message>
+    <message>
+        <source>Копировать картинку</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Картинка Umbrett</source>
+        <translation>Umbrett-Bild</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить картинку в %1.</source>
+        <translation>Das Bild konnte nicht in %1 gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -161,6 +185,14 @@
     <message>
         <source>Электронов в поле: %1 из %2</source>
         <translation>Elektronen im Feld: %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, в поле %2 из %3</source>
+        <translation>%1, im Feld %2 von %3</translation>
     </message>
 </context>
 <context>
@@ -303,6 +335,14 @@
         <source>Команды окна</source>
         <translation>Befehle des Fensters</translation>
     </message>
+    <message>
+        <source>Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.</source>
+        <translation>Die Animation ist angehalten: Die Systemeinstellungen wünschen weniger Bewegung auf dem Bildschirm. Mit dieser Schaltfläche oder der Taste Pause geht sie weiter.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Fortsetzen</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -376,6 +416,18 @@
     <message>
         <source>Umbrett1.0 — скорость 1/4</source>
         <translation>Umbrett1.0 — Tempo 1/4</translation>
+    </message>
+    <message>
+        <source>- Уменьшает напряженность</source>
+        <translation>- Verringert die Feldstärke</translation>
+    </message>
+    <message>
+        <source>+ Увеличивает напряженность</source>
+        <translation>+ Erhöht die Feldstärke</translation>
+    </message>
+    <message>
+        <source>0 Обнуляет напряженность</source>
+        <translation>0 Setzt die Feldstärke auf null</translation>
     </message>
 </context>
 </TS>

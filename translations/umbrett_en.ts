@@ -55,6 +55,30 @@
         <source>Копировать таблицу измерений</source>
         <translation>Copy the table of measurements</translation>
     </message>
+    <message>
+        <source>Следить за электроном</source>
+        <translation>Follow an electron</translation>
+    </message>
+    <message>
+        <source>Копировать картинку</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Картинка Umbrett</source>
+        <translation>Umbrett picture</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить картинку в %1.</source>
+        <translation>Could not save the picture to %1.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -161,6 +185,14 @@
     <message>
         <source>Электронов в поле: %1 из %2</source>
         <translation>Electrons in view: %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, в поле %2 из %3</source>
+        <translation>%1, %2 of %3 in view</translation>
     </message>
 </context>
 <context>
@@ -300,6 +332,14 @@
         <translation>Umbrett could not be started in this browser: %1</translation>
     </message>
     <message>
+        <source>Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.</source>
+        <translation>The animation is paused: the system settings ask for less motion on the screen. It goes on with this button or the Pause key.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
         <source>Команды окна</source>
         <translation>Window commands</translation>
     </message>
@@ -360,6 +400,18 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — paused</translation>
+    </message>
+    <message>
+        <source>- Уменьшает напряженность</source>
+        <translation>- Decreases the field strength</translation>
+    </message>
+    <message>
+        <source>+ Увеличивает напряженность</source>
+        <translation>+ Increases the field strength</translation>
+    </message>
+    <message>
+        <source>0 Обнуляет напряженность</source>
+        <translation>0 Sets the field strength to zero</translation>
     </message>
     <message>
         <source>Umbrett1.0 — пауза, скорость 1/2</source>

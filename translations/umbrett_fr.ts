@@ -55,6 +55,30 @@
         <source>Копировать таблицу измерений</source>
         <translation>Copier le tableau des mesures</translation>
     </message>
+    <message>
+        <source>Следить за электроном</source>
+        <translation>Suivre un électron</translation>
+    </message>
+    <message>
+        <source>Копировать картинку</source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку…</source>
+        <translation>Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Картинка Umbrett</source>
+        <translation>Image d’Umbrett</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить картинку в %1.</source>
+        <translation>Impossible d’enregistrer l’image dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -161,6 +185,14 @@
     <message>
         <source>Электронов в поле: %1 из %2</source>
         <translation>Électrons dans le champ : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, в поле %2 из %3</source>
+        <translation>%1, dans le champ %2 sur %3</translation>
     </message>
 </context>
 <context>
@@ -303,6 +335,14 @@
         <source>Команды окна</source>
         <translation>Commandes de la fenêtre</translation>
     </message>
+    <message>
+        <source>Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.</source>
+        <translation>L’animation est en pause : les réglages du système demandent moins de mouvement à l’écran. Elle reprend avec ce bouton ou la touche Pause.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Reprendre</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -376,6 +416,18 @@
     <message>
         <source>Umbrett1.0 — скорость 1/4</source>
         <translation>Umbrett1.0 — vitesse 1/4</translation>
+    </message>
+    <message>
+        <source>- Уменьшает напряженность</source>
+        <translation>- Diminue l’intensité du champ</translation>
+    </message>
+    <message>
+        <source>+ Увеличивает напряженность</source>
+        <translation>+ Augmente l’intensité du champ</translation>
+    </message>
+    <message>
+        <source>0 Обнуляет напряженность</source>
+        <translation>0 Met l’intensité du champ à zéro</translation>
     </message>
 </context>
 </TS>

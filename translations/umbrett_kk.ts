@@ -55,6 +55,30 @@
         <source>Копировать таблицу измерений</source>
         <translation>Өлшеулер кестесін көшіру</translation>
     </message>
+    <message>
+        <source>Следить за электроном</source>
+        <translation>Электронды бақылау</translation>
+    </message>
+    <message>
+        <source>Копировать картинку</source>
+        <translation>Суретті көшіру</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку…</source>
+        <translation>Суретті сақтау…</translation>
+    </message>
+    <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>PNG суреттері (*.png)</translation>
+    </message>
+    <message>
+        <source>Картинка Umbrett</source>
+        <translation>Umbrett суреті</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить картинку в %1.</source>
+        <translation>Суретті %1 ішіне сақтау мүмкін болмады.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -161,6 +185,14 @@
     <message>
         <source>Электронов в поле: %1 из %2</source>
         <translation>Өрістегі электрондар: %2 ішінен %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, в поле %2 из %3</source>
+        <translation>%1, өрісте %3 ішінен %2</translation>
     </message>
 </context>
 <context>
@@ -303,6 +335,14 @@
         <source>Команды окна</source>
         <translation>Терезе пәрмендері</translation>
     </message>
+    <message>
+        <source>Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.</source>
+        <translation>Анимация тоқтатылды: жүйе баптауларында экранда қозғалыс аз болсын деп сұралған. Оны осы түймемен немесе Pause пернесімен жалғастыруға болады.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Жалғастыру</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -376,6 +416,18 @@
     <message>
         <source>Umbrett1.0 — скорость 1/4</source>
         <translation>Umbrett1.0 — жылдамдық 1/4</translation>
+    </message>
+    <message>
+        <source>- Уменьшает напряженность</source>
+        <translation>- Өріс кернеулігін азайтады</translation>
+    </message>
+    <message>
+        <source>+ Увеличивает напряженность</source>
+        <translation>+ Өріс кернеулігін арттырады</translation>
+    </message>
+    <message>
+        <source>0 Обнуляет напряженность</source>
+        <translation>0 Өріс кернеулігін нөлге теңейді</translation>
     </message>
 </context>
 </TS>

@@ -55,6 +55,30 @@
         <source>Копировать таблицу измерений</source>
         <translation>Kopiuj tabelę pomiarów</translation>
     </message>
+    <message>
+        <source>Следить за электроном</source>
+        <translation>Śledź elektron</translation>
+    </message>
+    <message>
+        <source>Копировать картинку</source>
+        <translation>Kopiuj obraz</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку…</source>
+        <translation>Zapisz obraz…</translation>
+    </message>
+    <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>Obrazy PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Картинка Umbrett</source>
+        <translation>Obraz Umbrett</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить картинку в %1.</source>
+        <translation>Nie udało się zapisać obrazu w %1.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -161,6 +185,14 @@
     <message>
         <source>Электронов в поле: %1 из %2</source>
         <translation>Elektronów w polu: %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, в поле %2 из %3</source>
+        <translation>%1, w polu %2 z %3</translation>
     </message>
 </context>
 <context>
@@ -303,6 +335,14 @@
         <source>Команды окна</source>
         <translation>Polecenia okna</translation>
     </message>
+    <message>
+        <source>Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.</source>
+        <translation>Animacja jest wstrzymana: ustawienia systemu proszą o mniej ruchu na ekranie. Można ją wznowić tym przyciskiem lub klawiszem Pause.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Wznów</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -376,6 +416,18 @@
     <message>
         <source>Umbrett1.0 — скорость 1/4</source>
         <translation>Umbrett1.0 — tempo 1/4</translation>
+    </message>
+    <message>
+        <source>- Уменьшает напряженность</source>
+        <translation>- Zmniejsza natężenie pola</translation>
+    </message>
+    <message>
+        <source>+ Увеличивает напряженность</source>
+        <translation>+ Zwiększa natężenie pola</translation>
+    </message>
+    <message>
+        <source>0 Обнуляет напряженность</source>
+        <translation>0 Zeruje natężenie pola</translation>
     </message>
 </context>
 </TS>

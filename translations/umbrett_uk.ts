@@ -55,6 +55,30 @@
         <source>Копировать таблицу измерений</source>
         <translation>Копіювати таблицю вимірювань</translation>
     </message>
+    <message>
+        <source>Следить за электроном</source>
+        <translation>Стежити за електроном</translation>
+    </message>
+    <message>
+        <source>Копировать картинку</source>
+        <translation>Копіювати зображення</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку…</source>
+        <translation>Зберегти зображення…</translation>
+    </message>
+    <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>Зображення PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Картинка Umbrett</source>
+        <translation>Зображення Umbrett</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить картинку в %1.</source>
+        <translation>Не вдалося зберегти зображення в %1.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -161,6 +185,14 @@
     <message>
         <source>Электронов в поле: %1 из %2</source>
         <translation>Електронів у полі: %1 з %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, в поле %2 из %3</source>
+        <translation>%1, у полі %2 з %3</translation>
     </message>
 </context>
 <context>
@@ -300,6 +332,14 @@
         <translation>Не вдалося запустити Umbrett у цьому браузері: %1</translation>
     </message>
     <message>
+        <source>Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.</source>
+        <translation>Анімацію зупинено: у налаштуваннях системи просять менше руху на екрані. Її можна продовжити цією кнопкою або клавішею Pause.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Продовжити</translation>
+    </message>
+    <message>
         <source>Команды окна</source>
         <translation>Команди вікна</translation>
     </message>
@@ -360,6 +400,18 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — пауза</translation>
+    </message>
+    <message>
+        <source>- Уменьшает напряженность</source>
+        <translation>- Зменшує напруженість</translation>
+    </message>
+    <message>
+        <source>+ Увеличивает напряженность</source>
+        <translation>+ Збільшує напруженість</translation>
+    </message>
+    <message>
+        <source>0 Обнуляет напряженность</source>
+        <translation>0 Обнуляє напруженість</translation>
     </message>
     <message>
         <source>Umbrett1.0 — пауза, скорость 1/2</source>

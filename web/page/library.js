@@ -45,6 +45,9 @@ mergeInto(LibraryManager.library, {
   umbrett_report: function (message) {
     UmbrettPage.report(UTF8ToString(message));
   },
+  umbrett_announce: function (text) {
+    UmbrettPage.announce(UTF8ToString(text));
+  },
   umbrett_area: function (index, which, width, height) {
     const [w, h] = UmbrettPage.area(index, UTF8ToString(which));
     HEAP32[width >> 2] = w;
@@ -65,6 +68,12 @@ mergeInto(LibraryManager.library, {
   },
   umbrett_show_commands: function () {
     UmbrettCommands.showMenu();
+  },
+  umbrett_set_trace: function (index, path) {
+    UmbrettPage.setTrace(index, UTF8ToString(path));
+  },
+  umbrett_picture: function (index, download) {
+    UmbrettPicture.take(download !== 0);
   },
   umbrett_help_file_size: function (name) {
     const bytes = UmbrettHelp.file(UTF8ToString(name));

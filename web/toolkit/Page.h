@@ -26,6 +26,8 @@ void umbrett_start_timer(int index, int interval);
 void umbrett_stop_timer(int index);
 void umbrett_show(int index);
 void umbrett_report(const char *message);
+// The text, told by the page's one polite live region.
+void umbrett_announce(const char *text);
 // The window's sizes in pixels of the layout at scale 1: which is "client" (its client area),
 // "room" (the browser's view of the page) or "screen".
 void umbrett_area(int index, const char *which, int *width, int *height);
@@ -42,4 +44,9 @@ void umbrett_add_command(int index, const char *name, const char *caption, const
 void umbrett_command_state(int index, int available, int checked);
 // The field view's commands open, as the desktop's context menu does.
 void umbrett_show_commands();
+// A line over the canvas of that index, on the screen only: SVG path data in the canvas's pixels,
+// none to remove it.
+void umbrett_set_trace(int index, const char *path);
+// The window's client area at scale 1 as a PNG picture: to the clipboard (0) or a download (1).
+void umbrett_picture(int index, int download);
 }
