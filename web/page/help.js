@@ -3,7 +3,8 @@
 
 const UmbrettHelp = (() => {
   // The desktop's dialect, GitHub's: tables, strikethrough, bare links. HTML in the file is text.
-  const markdown = window.markdownit({ html: false, linkify: true });
+  // Made at the first topic: start.js unpacks the renderer while the program starts.
+  let markdown = null;
   const Gap = 4; // [px] between the window and the panel beside it
   // The topics of the file last read, one a line; made a set at the first link looked up, since a
   // file may hold tens of thousands of them.
@@ -26,6 +27,7 @@ const UmbrettHelp = (() => {
   let returnFocus = null; // what had the focus before the panel took it
 
   const escape = (text) => markdown.utils.escapeHtml(text);
+  const files = new Map(); // name -> bytes of the help files in the page
 
   function topicOf(href) {
     if (!href.startsWith('#')) return null;
@@ -38,16 +40,38 @@ const UmbrettHelp = (() => {
 
   // A link stays a link only when it names a topic of the file; any other is shown as its text.
   const kept = [];
-  markdown.renderer.rules.link_open = (tokens, i) => {
-    const topic = topicOf(tokens[i].attrGet('href') || '');
-    const keep = topic !== null && isTopic(topic);
-    kept.push(keep);
-    return keep ? `<a href="#${escape(topic)}" data-topic="${escape(topic)}">` : '';
-  };
-  markdown.renderer.rules.link_close = () => (kept.pop() ? '</a>' : '');
-  // A picture is never loaded: its description stands in its place.
-  markdown.renderer.rules.image = (tokens, i, options, env, self) =>
-    escape(self.renderInlineAsText(tokens[i].children, options, env));
+  let rendererSource = null; // markdown-it's script, unpacked, until it has run
+  function runRenderer() {
+    if (rendererSource === null) return;
+    const script = document.createElement('script');
+    script.textContent = rendererSource;
+    rendererSource = null;
+    document.head.append(script); // runs at once, as an inline script
+  }
+  // Compiling it costs milliseconds that the first frame need not wait for: once the page is idle,
+  // or at the first topic, whichever comes first.
+  function holdRenderer(source) {
+    rendererSource = source;
+    if (window.requestIdleCallback) requestIdleCallback(runRenderer, { timeout: 1000 });
+    else setTimeout(runRenderer, 500);
+  }
+
+  function renderer() {
+    if (markdown) return markdown;
+    runRenderer();
+    markdown = window.markdownit({ html: false, linkify: true });
+    markdown.renderer.rules.link_open = (tokens, i) => {
+      const topic = topicOf(tokens[i].attrGet('href') || '');
+      const keep = topic !== null && isTopic(topic);
+      kept.push(keep);
+      return keep ? `<a href="#${escape(topic)}" data-topic="${escape(topic)}">` : '';
+    };
+    markdown.renderer.rules.link_close = () => (kept.pop() ? '</a>' : '');
+    // A picture is never loaded: its description stands in its place.
+    markdown.renderer.rules.image = (tokens, i, options, env, self) =>
+      escape(self.renderInlineAsText(tokens[i].children, options, env));
+    return markdown;
+  }
 
   function make() {
     panel = document.createElement('section');
@@ -194,6 +218,7 @@ const UmbrettHelp = (() => {
     const generation = ++showing;
     topicList = fileTopics;
     topics = null;
+    renderer();
     const state = new markdown.core.State(text, markdown, {});
     const parsing = parse(state);
     // Up to the first heading at once, so that the panel has its title before this returns.
@@ -248,7 +273,7 @@ const UmbrettHelp = (() => {
     present(UmbrettTexts.text('licencesTitle'));
     const text = document.createElement('pre');
     text.className = 'notices';
-    text.textContent = document.getElementById('umbrett-notices').content.textContent;
+    text.textContent = notices;
     body.classList.remove('message');
     body.replaceChildren(text);
     delete panel.dataset.topic;
@@ -276,32 +301,14 @@ const UmbrettHelp = (() => {
     return true;
   }
 
-  const decode = (holder) => {
-    const text = atob(holder.textContent.trim());
-    const bytes = new Uint8Array(text.length); // a loop: a mapping function costs ten times more
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    return bytes;
+  // A help file embedded in the page, unpacked before the program starts and read afresh at every
+  // jump; null for a name it lacks.
+  const file = (name) => (files.has(name) ? files.get(name) : null);
+  const hold = (name, bytes) => files.set(name, bytes);
+  let notices = ''; // the licences of what the page holds, unpacked with the help files
+  const holdNotices = (text) => { notices = text; };
+
+  return {
+    showTopic, showMessage, close: hide, file, hold, holdRenderer, holdNotices, place, placeBeside,
   };
-  const inflated = new Map(); // holder -> the bytes of a compressed file
-
-  // The compressed help files inflated, once, before the program starts (start.js waits): the
-  // program reads a file at once. A browser without DecompressionStream has no help files.
-  async function inflate() {
-    if (typeof DecompressionStream !== 'function') return;
-    for (const holder of document.querySelectorAll('script.umbrett-help-file[data-encoding="gzip"]')) {
-      const stream = new Blob([decode(holder)]).stream().pipeThrough(new DecompressionStream('gzip'));
-      inflated.set(holder, new Uint8Array(await new Response(stream).arrayBuffer()));
-    }
-  }
-
-  // A help file embedded in the page, read afresh at every jump; null for a name it lacks.
-  function file(name) {
-    const holder = [...document.querySelectorAll('script.umbrett-help-file')].find(
-      (script) => script.dataset.name === name);
-    if (!holder) return null;
-    if (holder.dataset.encoding === 'gzip') return inflated.get(holder) || null;
-    return decode(holder);
-  }
-
-  return { showTopic, showMessage, close: hide, file, inflate, place, placeBeside };
 })();
