@@ -3,14 +3,17 @@
 
 const UmbrettHelp = (() => {
   // The desktop's dialect, GitHub's: tables, strikethrough, bare links. HTML in the file is text.
-  const markdown = window.markdownit({ html: false, linkify: true });
+  // Made at the first topic: start.js unpacks the renderer while the program starts.
+  let markdown = null;
   const Gap = 4; // [px] between the window and the panel beside it
   let topics = new Set(); // of the file last read
   let panel = null;
   let heading = null;
   let body = null;
+  let returnFocus = null; // what had the focus before the panel took it
 
   const escape = (text) => markdown.utils.escapeHtml(text);
+  const files = new Map(); // name -> bytes of the help files in the page
 
   function topicOf(href) {
     if (!href.startsWith('#')) return null;
@@ -23,26 +26,51 @@ const UmbrettHelp = (() => {
 
   // A link stays a link only when it names a topic of the file; any other is shown as its text.
   const kept = [];
-  markdown.renderer.rules.link_open = (tokens, i) => {
-    const topic = topicOf(tokens[i].attrGet('href') || '');
-    const keep = topic !== null && topics.has(topic);
-    kept.push(keep);
-    return keep ? `<a href="#${escape(topic)}" data-topic="${escape(topic)}">` : '';
-  };
-  markdown.renderer.rules.link_close = () => (kept.pop() ? '</a>' : '');
-  // A picture is never loaded: its description stands in its place.
-  markdown.renderer.rules.image = (tokens, i, options, env, self) =>
-    escape(self.renderInlineAsText(tokens[i].children, options, env));
+  let rendererSource = null; // markdown-it's script, unpacked, until it has run
+  function runRenderer() {
+    if (rendererSource === null) return;
+    const script = document.createElement('script');
+    script.textContent = rendererSource;
+    rendererSource = null;
+    document.head.append(script); // runs at once, as an inline script
+  }
+  // Compiling it costs milliseconds that the first frame need not wait for: once the page is idle,
+  // or at the first topic, whichever comes first.
+  function holdRenderer(source) {
+    rendererSource = source;
+    if (window.requestIdleCallback) requestIdleCallback(runRenderer, { timeout: 1000 });
+    else setTimeout(runRenderer, 500);
+  }
+
+  function renderer() {
+    if (markdown) return markdown;
+    runRenderer();
+    markdown = window.markdownit({ html: false, linkify: true });
+    markdown.renderer.rules.link_open = (tokens, i) => {
+      const topic = topicOf(tokens[i].attrGet('href') || '');
+      const keep = topic !== null && topics.has(topic);
+      kept.push(keep);
+      return keep ? `<a href="#${escape(topic)}" data-topic="${escape(topic)}">` : '';
+    };
+    markdown.renderer.rules.link_close = () => (kept.pop() ? '</a>' : '');
+    // A picture is never loaded: its description stands in its place.
+    markdown.renderer.rules.image = (tokens, i, options, env, self) =>
+      escape(self.renderInlineAsText(tokens[i].children, options, env));
+    return markdown;
+  }
 
   function make() {
     panel = document.createElement('section');
     panel.id = 'umbrett-help';
     panel.setAttribute('role', 'dialog');
     panel.setAttribute('aria-labelledby', 'umbrett-help-title');
+    panel.setAttribute('aria-modal', 'true'); // the keyboard stays in it until Esc
+    panel.addEventListener('keydown', keepTabInside);
     panel.dir = UmbrettTexts.direction; // the Arabic help reads right to left
     const header = document.createElement('header');
     heading = document.createElement('h2');
     heading.id = 'umbrett-help-title';
+    heading.tabIndex = -1; // where the focus lands, so that the title is read first
     const close = document.createElement('button');
     close.type = 'button';
     close.textContent = '×';
@@ -91,19 +119,36 @@ const UmbrettHelp = (() => {
     if (panel && !panel.hidden) placeBeside(panel);
   }
 
+  // Tab and Shift+Tab go round what takes the focus in the panel, and never leave it.
+  function keepTabInside(event) {
+    if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey) return;
+    const stops = [...panel.querySelectorAll('button, a[href], [tabindex="0"]')]
+      .filter((e) => e.getClientRects().length);
+    if (!stops.length) return;
+    const at = stops.indexOf(document.activeElement);
+    const next = event.shiftKey ? (at <= 0 ? stops.length - 1 : at - 1)
+      : (at < 0 || at === stops.length - 1 ? 0 : at + 1);
+    stops[next].focus();
+    event.preventDefault();
+  }
+
+  // The focus goes into the panel, to its title, and comes back where it was when it closes.
   function present(title) {
     if (!panel) make();
+    const from = document.activeElement;
+    if (!panel.contains(from)) returnFocus = from;
     heading.textContent = title;
     panel.hidden = false;
     place();
     body.scrollTop = 0;
+    heading.focus();
   }
 
   function showTopic(id, text, fileTopics) {
     topics = new Set(fileTopics);
     kept.length = 0;
     const env = {};
-    const tokens = markdown.parse(text, env);
+    const tokens = renderer().parse(text, env);
     // The title is the first heading, made clean by the program's rules, or the topic's name.
     const heading = tokens.findIndex((token) => token.type === 'heading_open');
     const headingText = heading < 0 ? '' : markdown.renderer.renderInlineAsText(
@@ -131,7 +176,7 @@ const UmbrettHelp = (() => {
     present(UmbrettTexts.text('licencesTitle'));
     const text = document.createElement('pre');
     text.className = 'notices';
-    text.textContent = document.getElementById('umbrett-notices').content.textContent;
+    text.textContent = notices;
     body.classList.remove('message');
     body.replaceChildren(text);
     delete panel.dataset.topic;
@@ -148,31 +193,22 @@ const UmbrettHelp = (() => {
 
   function hide() {
     if (!panel || panel.hidden) return false;
+    const hadFocus = panel.contains(document.activeElement) || document.activeElement === document.body;
     panel.hidden = true;
+    const back = returnFocus;
+    returnFocus = null;
+    if (hadFocus && back && back.isConnected && back !== document.body) back.focus();
     return true;
   }
 
-  const decode = (holder) => Uint8Array.from(atob(holder.textContent.trim()), (c) => c.charCodeAt(0));
-  const inflated = new Map(); // holder -> the bytes of a compressed file
+  // A help file embedded in the page, unpacked before the program starts and read afresh at every
+  // jump; null for a name it lacks.
+  const file = (name) => (files.has(name) ? files.get(name) : null);
+  const hold = (name, bytes) => files.set(name, bytes);
+  let notices = ''; // the licences of what the page holds, unpacked with the help files
+  const holdNotices = (text) => { notices = text; };
 
-  // The compressed help files inflated, once, before the program starts (start.js waits): the
-  // program reads a file at once. A browser without DecompressionStream has no help files.
-  async function inflate() {
-    if (typeof DecompressionStream !== 'function') return;
-    for (const holder of document.querySelectorAll('script.umbrett-help-file[data-encoding="gzip"]')) {
-      const stream = new Blob([decode(holder)]).stream().pipeThrough(new DecompressionStream('gzip'));
-      inflated.set(holder, new Uint8Array(await new Response(stream).arrayBuffer()));
-    }
-  }
-
-  // A help file embedded in the page, read afresh at every jump; null for a name it lacks.
-  function file(name) {
-    const holder = [...document.querySelectorAll('script.umbrett-help-file')].find(
-      (script) => script.dataset.name === name);
-    if (!holder) return null;
-    if (holder.dataset.encoding === 'gzip') return inflated.get(holder) || null;
-    return decode(holder);
-  }
-
-  return { showTopic, showMessage, close: hide, file, inflate, place, placeBeside };
+  return {
+    showTopic, showMessage, close: hide, file, hold, holdRenderer, holdNotices, place, placeBeside,
+  };
 })();

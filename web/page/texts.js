@@ -15,14 +15,18 @@ const UmbrettTexts = (() => {
     noWebAssembly: QT_TRANSLATE_NOOP('Page', 'Этот браузер не умеет выполнять WebAssembly, а без него Umbrett не работает. Откройте страницу в современном браузере: Chromium, Chrome, Firefox, Edge или Safari.'),
     failed: QT_TRANSLATE_NOOP('Page', 'Umbrett не удалось запустить в этом браузере: %1'),
     helpClose: QT_TRANSLATE_NOOP('HelpPanel', 'Закрыть справку (Esc)'),
+    reducedMotion: QT_TRANSLATE_NOOP('Page', 'Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.'),
+    continue: QT_TRANSLATE_NOOP('Page', 'Продолжить'),
     measureClose: QT_TRANSLATE_NOOP('MeasurementsPanel', 'Закрыть измерения (Esc)'),
     toolbar: QT_TRANSLATE_NOOP('Page', 'Команды окна'),
     licences: QT_TRANSLATE_NOOP('HelpPanel', 'Лицензии библиотек, шрифтов и среды выполнения, которые входят в эту страницу'),
     licencesTitle: QT_TRANSLATE_NOOP('HelpPanel', 'Лицензии'),
   };
 
-  // catalogue name ("pt_BR") -> context -> Russian source -> translation; Russian has none.
-  const catalogues = JSON.parse(document.getElementById('umbrett-catalogues').textContent);
+  // language -> context -> Russian source -> translation; Russian itself has none. The messages
+  // before the program runs are at hand at once; all other texts come with the program (add),
+  // unpacked from the page.
+  const catalogues = JSON.parse(document.getElementById('umbrett-page-texts').textContent);
   const has = (object, key) => Object.prototype.hasOwnProperty.call(object, key);
 
   // As the desktop chooses: the first of the user's languages that is Russian or that the program
@@ -70,5 +74,10 @@ const UmbrettTexts = (() => {
     return fillIn(translate(own[name].context, own[name].source), ...args);
   }
 
-  return { language, direction, number, translate, text };
+  // The program's texts of every language, beside the page's own.
+  function add(more) {
+    if (has(more, language)) Object.assign(catalogue, more[language]);
+  }
+
+  return { language, direction, number, translate, text, add };
 })();

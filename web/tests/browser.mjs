@@ -4,6 +4,7 @@ import { accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { deflateRawSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import { decodePng } from './png.mjs';
 
@@ -48,8 +49,10 @@ export async function launch(options = {}) {
 export const Russian = ['ru-RU', 'ru'];
 
 // Opens the page (or another file) offline, in a browser whose user asks for those languages, most
-// wanted first (navigator.languages); requests lists every URL the page asked for.
-export async function open(browser, { url = pageUrl, javaScript = true, before, languages = Russian } = {}) {
+// wanted first (navigator.languages), with those media features of the system ({ name, value });
+// requests lists every URL the page asked for.
+export async function open(browser, { url = pageUrl, javaScript = true, before, languages = Russian,
+  media = [] } = {}) {
   const page = await browser.newPage();
   const requests = [];
   const errors = [];
@@ -74,6 +77,7 @@ export async function open(browser, { url = pageUrl, javaScript = true, before, 
     { userAgent: await browser.userAgent(), acceptLanguage: languages.join(',') });
   await page.setOfflineMode(true);
   await page.setJavaScriptEnabled(javaScript);
+  if (media.length) await page.emulateMediaFeatures(media);
   if (before) await page.evaluateOnNewDocument(before);
   await page.goto(url, { waitUntil: 'load' });
   return { page, requests, errors };
@@ -99,9 +103,9 @@ export function pageWithHelp(files) {
   const folder = mkdtempSync(join(tmpdir(), 'umbrett-page-'));
   const path = join(folder, 'umbrett.html');
   const original = readFileSync(pagePath, 'utf8');
-  const file = /<script class="umbrett-help-file" type="text\/plain" data-name="([^"]*)"(?: data-encoding="gzip")?>[^<]*<\/script>\n?/g;
-  const element = (name, text) => `<script class="umbrett-help-file" type="text/plain" data-name="${name}">` +
-    `${(Buffer.isBuffer(text) ? text : Buffer.from(text, 'utf8')).toString('base64')}</script>\n`;
+  const file = /<script class="umbrett-help-file" type="application\/octet-stream" data-name="([^"]*)">[^<]*<\/script>\n?/g;
+  const element = (name, text) => `<script class="umbrett-help-file" type="application/octet-stream" data-name="${name}">` +
+    `${deflateRawSync(Buffer.isBuffer(text) ? text : Buffer.from(text, 'utf8')).toString('base64')}</script>\n`;
   const left = new Map(Object.entries(files));
   let embedded = 0;
   let replaced = original.replace(file, (whole, name) => {

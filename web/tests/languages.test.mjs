@@ -146,8 +146,8 @@ async function windowTexts(page) {
       title: document.title,
       captions: ['Button1', 'Button2', 'Button3', 'Button4', 'Label1', 'Label2', 'Label3'].map((id) => e(id).textContent),
       hints: ['Button1', 'Button2', 'Button3', 'Button4'].map((id) => e(id).title),
-      names: ['Image1', 'Image2', 'Image3', 'Image4', 'Button1', 'Button2', 'Button3', 'Button4']
-        .map((id) => e(id).getAttribute('aria-label')),
+      names: ['Button1', 'Button2', 'Button3', 'Button4'].map((id) => e(id).getAttribute('aria-label')),
+      images: ['Image1', 'Image2', 'Image3', 'Image4'].map((id) => e(id).getAttribute('aria-label')),
       menu: [e('N1').querySelector('[role="menuitem"]').textContent,
         ...['N2', 'N3'].map((id) => e(id).querySelector('.caption').textContent)],
     };
@@ -172,13 +172,18 @@ for (const { name, languages, texts: t } of browsers) {
   test(`under ${name} the window, the help and the pause speak ${t.lang}`, async () => {
     const { page, errors } = await open(browser, { languages });
     await waitForTicks(page, 1);
-    assert.deepEqual(await windowTexts(page), {
+    const { images, ...texts } = await windowTexts(page);
+    assert.deepEqual(texts, {
       lang: t.lang, title: 'Umbrett1.0',
       captions: [t.start, '-', '+', '0', t.field, t.mean, t.drift],
       hints: [t.startHint, t.minusHint, t.plusHint, t.zeroHint],
-      names: [t.fieldName, t.field, t.mean, t.drift, t.start, t.minusHint, t.plusHint, t.zeroHint],
+      // a sign button's name begins with its sign, as shown
+      names: [t.start, `- ${t.minusHint}`, `+ ${t.plusHint}`, `0 ${t.zeroHint}`],
       menu: [t.help, t.help, t.about],
     });
+    // An image's name is its title, then its value, with a digit in it.
+    [t.fieldName, t.field, t.mean, t.drift].forEach((title, i) =>
+      assert.ok(images[i].startsWith(title) && /\p{Nd}/u.test(images[i].slice(title.length)), images[i]));
     await press(page, 'F1');
     const help = await helpShown(page);
     assert.equal(help.title, fill(t.helpTitle, t.f1));
@@ -214,7 +219,9 @@ for (const { name, languages, texts: t } of browsers) {
   const starts = [
     { what: 'without WebAssembly', before: () => { delete globalThis.WebAssembly; }, said: t.noWebAssembly },
     { what: 'whose WebAssembly refuses the program', said: fill(t.failed, 'Error: refused'),
-      before: () => { WebAssembly.instantiate = () => Promise.reject(new Error('refused')); } },
+      before: () => {
+        WebAssembly.instantiate = WebAssembly.instantiateStreaming = () => Promise.reject(new Error('refused'));
+      } },
   ];
   for (const { what, before: prepare, said } of starts) {
     test(`under ${name} a browser ${what} says so in ${t.lang}`, async () => {
@@ -310,17 +317,18 @@ test('under an Arabic browser the texts read right to left in the window\'s plac
 
 // The help files travel compressed, each the very bytes of its file in help/.
 test('the page holds every help file, compressed, and inflates it to the file itself', async () => {
-  const { gunzipSync } = await import('node:zlib');
+  const { inflateRawSync } = await import('node:zlib');
   const page = readFileSync(pagePath, 'utf8');
   const held = [...page.matchAll(
-    /<script class="umbrett-help-file" type="text\/plain" data-name="([^"]*)"( data-encoding="gzip")?>([^<]*)<\/script>/g)];
+    /<script class="umbrett-help-file" type="([^"]*)" data-name="([^"]*)">([^<]*)<\/script>/g)]
+    .map(([whole, type, name, text]) => [whole, name, type === 'application/octet-stream', text]);
   const names = held.map(([, name]) => name).sort();
   assert.deepEqual(names, ['Umbrett.hlp', ...['ar', 'be', 'de', 'en', 'es', 'fr', 'kk', 'pl', 'pt_BR', 'tr', 'uk',
     'zh_CN'].map((l) => `Umbrett.${l}.hlp`)].sort());
-  for (const [, name, gzip, text] of held) {
-    assert.ok(gzip, `${name} is stored uncompressed`);
+  for (const [, name, packed, text] of held) {
+    assert.ok(packed, `${name} is stored uncompressed`);
     const bytes = Buffer.from(text, 'base64');
-    const inflated = gunzipSync(bytes);
+    const inflated = inflateRawSync(bytes);
     assert.ok(inflated.equals(readFileSync(new URL(`help/${name}`, root))), `${name} differs from its file`);
     assert.ok(bytes.length < inflated.length / 2, `${name} is hardly compressed`);
   }
