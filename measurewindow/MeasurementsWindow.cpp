@@ -31,7 +31,7 @@ MeasurementsWindow *Measurements = nullptr;
 
 namespace {
 
-constexpr int WindowWidth = 520;  // [px]: the table's five columns without a scroll bar
+constexpr int WindowWidth = 440;  // [px], as the help window
 constexpr int WindowHeight = 700; // [px], or the screen's height where it is less
 constexpr int Gap = 4;            // [px] between the main window and this one
 
