@@ -6,7 +6,9 @@
 #include "measure/MeasurementText.h"
 #include "measure/Measurements.h"
 #include "measure/Plots.h"
+#include "measurewindow/MeasurementsWindow.h"
 #include "model/Placement.h"
+#include "toolkit/Translations.h"
 
 #include <QtTest>
 
@@ -258,6 +260,28 @@ private slots:
         QCOMPARE(CsvSeparator("."), ',');
         const std::string csv = TableText({"a;b", "say \"hi\"", "c"}, ';', ",");
         QCOMPARE(csv.substr(0, csv.find('\n')), std::string("\"a;b\";\"say \"\"hi\"\"\";c"));
+    }
+
+    // The file "save as CSV" writes: a byte order mark, then the clipboard's rows with the
+    // separator a spreadsheet of the program's language splits, a field holding it quoted.
+    void csvFile()
+    {
+        Ticks(100);
+        const std::string point = ProgramLocale().decimalPoint().toStdString();
+        const QChar separator = QChar::fromLatin1(CsvSeparator(point));
+        const QString csv = MeasuredTableCsv();
+        QVERIFY(csv.startsWith(QChar(0xfeff)));
+        const QStringList lines = csv.mid(1).split('\n');
+        QCOMPARE(lines.size(), 3);
+        QStringList expected;
+        for (const QString &cell : MeasuredTableText().split('\n').at(1).split('\t'))
+            expected << (cell.contains(separator) ? '"' + cell + '"' : cell);
+        QCOMPARE(lines.at(1), expected.join(separator));
+        QVERIFY(lines.at(0).startsWith(QString("E") + separator));
+        if (qEnvironmentVariableIsSet("UMBRETT_EXPECT_RUSSIAN")) { // as a Russian reader has it
+            QCOMPARE(ProgramLocale().language(), QLocale::Russian);
+            QCOMPARE(lines.at(1), "3,01;100;3;0,300;2,624");
+        }
     }
 
     void liveValues()
