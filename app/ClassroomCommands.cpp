@@ -1,7 +1,9 @@
-// The classroom commands on the window: full screen, zoom, pause, slow motion and single steps.
+// The classroom commands on the window: full screen, zoom, pause, slow motion, single steps and
+// the trace of one electron.
 #include "app/Classroom.h"
 #include "app/SetUp.h"
 #include "app/TForm1.h"
+#include "app/Trace.h"
 
 namespace {
 
@@ -85,6 +87,17 @@ bool TForm1::CanGoSlower() const
 bool TForm1::CanGoFaster() const
 {
     return SlowDown > 1;
+}
+
+void TForm1::ToggleTrace()
+{
+    ToggleTracing();
+    ShowTrace();
+}
+
+bool TForm1::IsTracing() const
+{
+    return Tracing;
 }
 
 void TForm1::Step()

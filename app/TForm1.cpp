@@ -7,6 +7,7 @@
 #include "app/Commands.h"
 #include "app/InstrumentDescriptions.h"
 #include "app/SetUp.h"
+#include "app/Trace.h"
 #include "measurewindow/MeasurementsWindow.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/KeyNames.h"
@@ -37,6 +38,8 @@ void AddKeys(TForm1 *window, const Command &command)
 
 } // namespace
 
+void WatchFieldClicks(TForm1 *window); // app/TraceView.cpp
+
 TForm1::TForm1(TApplication *Owner) : TForm(Owner)
 {
     setupUi(this);
@@ -61,6 +64,8 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
     connect(Timer1, &QTimer::timeout, this, [this] { ClockTick([this] { Tick(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] {
         Button1Click(Button1);
+        RestartTrace();
+        ShowTrace();
         DescribeMotion(*this);
         MeasurementsAfterPress();
     });
@@ -87,6 +92,7 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
         if (!command.KeysInLayout)
             AddKeys(this, command);
     OfferCommandsOnTheFieldView(this);
+    WatchFieldClicks(this);
 
     // The drawing operations reach the surfaces through Form1, so it must name this window now.
     Form1 = this;
@@ -98,6 +104,10 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
 void TForm1::Tick()
 {
     Timer1Timer(Timer1);
+    if (Tracing) {
+        RecordTraceStep();
+        ShowTrace();
+    }
     DescribeMotion(*this);
     MeasurementsAfterTick();
 }

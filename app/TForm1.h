@@ -35,8 +35,14 @@ public:
     void SlowerMotion();
     void FasterMotion();
     void ShowHelp();
-    void
-    ShowCommands(); // each edition's: the commands offered beside their keys, at the field view
+    // Each edition's: the commands offered beside their keys, at the field view.
+    void ShowCommands();
+    void ToggleTrace(); // follows the electron nearest the field view's centre, or stops
+    // Each edition's: the traced path over the field view, on the screen only.
+    void ShowTrace();
+    // Each edition's: the client area at scale 1 on the clipboard, or in a PNG file.
+    void CopyPicture();
+    void SavePicture();
     // The measurements: their window opened or closed, their table on the clipboard. Each
     // edition's own, as its window or panel is.
     void ToggleMeasurementsWindow();
@@ -47,6 +53,7 @@ public:
     bool IsPaused() const;
     bool CanGoSlower() const;
     bool CanGoFaster() const;
+    bool IsTracing() const;
 
 private:
     // Each edition's own: the clock's and a single step's tick, Timer1Timer and what the edition

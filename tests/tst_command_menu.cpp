@@ -5,11 +5,13 @@
 
 #include "app/Classroom.h"
 #include "app/Commands.h"
+#include "app/Trace.h"
 #include "measure/Measurements.h"
 #include "measurewindow/MeasurementsWindow.h"
 #include "toolkit/KeyNames.h"
 
 #include <QClipboard>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPointingDevice>
 
@@ -31,25 +33,33 @@ struct State
     QImage field;
     bool measurements; // their window shown
     QString clipboard;
+    bool tracing;
+    bool clipboardPicture;
+    int dialogs; // file dialogs opened, each cancelled
 
     bool operator==(const State &o) const
     {
         return scale == o.scale && fullScreen == o.fullScreen && paused == o.paused &&
                slowDown == o.slowDown && interval == o.interval && title == o.title &&
                helpFile == o.helpFile && field == o.field && measurements == o.measurements &&
-               clipboard == o.clipboard;
+               clipboard == o.clipboard && tracing == o.tracing &&
+               clipboardPicture == o.clipboardPicture && dialogs == o.dialogs;
     }
 };
 
 char *toString(const State &s)
 {
-    return qstrdup(QString("scale %1%2%3, slowed down %4 (%5 ms), \"%6\", help \"%7\"")
+    return qstrdup(QString("scale %1%2%3, slowed down %4 (%5 ms), \"%6\", help \"%7\"%8%9%10%11%12")
                        .arg(s.scale)
                        .arg(s.fullScreen ? ", full screen" : "")
                        .arg(s.paused ? ", paused" : "")
                        .arg(s.slowDown)
                        .arg(s.interval)
-                       .arg(s.title, s.helpFile)
+                       .arg(s.title, s.helpFile, s.tracing ? ", tracing" : "",
+                            s.measurements ? ", measurements shown" : "",
+                            s.clipboardPicture ? ", a picture on the clipboard" : "",
+                            s.clipboard.isEmpty() ? "" : ", text on the clipboard",
+                            s.dialogs ? ", a file dialog" : "")
                        .toUtf8());
 }
 
@@ -71,6 +81,7 @@ class CommandMenuTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
 
     void opensOnTheFieldView_data();
@@ -93,6 +104,9 @@ private:
         MeasuredTicks = 0;
         ClearMeasuredRows();
         QGuiApplication::clipboard()->clear();
+        Tracing = false;
+        TracePath.clear();
+        dialogs = 0;
         window.reset(NewWindow());
         window->show();
         window->activateWindow();
@@ -127,11 +141,28 @@ private:
                 Application->HelpFile,
                 Pixels(window->Image1->Canvas()),
                 window->MeasurementsWindowShown(),
-                QGuiApplication::clipboard()->text()};
+                QGuiApplication::clipboard()->text(),
+                Tracing,
+                !QGuiApplication::clipboard()->image().isNull(),
+                dialogs};
     }
 
     std::unique_ptr<TForm1> window;
+    int dialogs = 0;
+    QTimer dialogWatch; // cancels every file dialog, counting them
 };
+
+void CommandMenuTest::initTestCase()
+{
+    dialogWatch.setInterval(20);
+    connect(&dialogWatch, &QTimer::timeout, this, [this] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            ++dialogs;
+            dialog->reject();
+        }
+    });
+    dialogWatch.start();
+}
 
 void CommandMenuTest::cleanup()
 {
@@ -225,7 +256,7 @@ void CommandMenuTest::itemDoesWhatItsKeyDoes()
     const QKeySequence key = KeySequence(row->Keys.front());
     QTest::keyClick(window->windowHandle(), key[0].key(), key[0].keyboardModifiers());
     const State byKey = Now();
-    if (command != "Help") // it opens the help window, and changes nothing of this one
+    if (command != "Help" && command != "CopyMeasurements") // they change nothing of this window
         QVERIFY2(!(byKey == before), "the key changed nothing: the case shows nothing");
 
     NewFreshWindow();

@@ -8,6 +8,7 @@
 #include "toolkit/KeyNames.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QSignalSpy>
 
 #include <memory>
@@ -17,6 +18,7 @@ class CommandsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -29,7 +31,18 @@ private slots:
 
 private:
     std::unique_ptr<TForm1> window;
+    QTimer dialogWatch; // cancels the file dialog that saving the picture opens
 };
+
+void CommandsTest::initTestCase()
+{
+    dialogWatch.setInterval(20);
+    connect(&dialogWatch, &QTimer::timeout, this, [] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    dialogWatch.start();
+}
 
 void CommandsTest::init()
 {

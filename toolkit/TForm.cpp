@@ -128,3 +128,16 @@ void TForm::CentreContent()
     setContentsMargins(spareWidth / 2, spareHeight / 2, spareWidth - spareWidth / 2,
                        spareHeight - spareHeight / 2);
 }
+
+QImage TForm::PictureAtNormalScale()
+{
+    const bool scaled = content_ && scale_ != 1;
+    if (scaled)
+        content_->Apply(1);
+    QImage picture(layoutClient_, QImage::Format_RGB32);
+    // Inside the contents margins, which centre the content in full screen.
+    render(&picture, QPoint(), QRegion(QRect(contentsRect().topLeft(), layoutClient_)));
+    if (scaled)
+        content_->Apply(scale_);
+    return picture;
+}

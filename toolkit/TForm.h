@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QMainWindow>
 #include <QRect>
 #include <QSize>
@@ -34,6 +35,10 @@ public:
     void ShowFullScreen(double scale);
     void LeaveFullScreen();
     bool FullScreen() const { return fullScreen_; }
+
+    // The client area, menu bar included, with the pixels it shows at scale 1, whatever the scale
+    // now: the content is laid out at scale 1 for the moment of the picture, not shown so.
+    QImage PictureAtNormalScale();
 
 protected:
     // Left and top of the frame on the screen, and the outer size, frame and menu bar included.

@@ -55,6 +55,30 @@
         <source>Копировать таблицу измерений</source>
         <translation>نسخ جدول القياسات</translation>
     </message>
+    <message>
+        <source>Следить за электроном</source>
+        <translation>تتبّع إلكترون</translation>
+    </message>
+    <message>
+        <source>Копировать картинку</source>
+        <translation>نسخ الصورة</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку…</source>
+        <translation>حفظ الصورة…</translation>
+    </message>
+    <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>صور PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Картинка Umbrett</source>
+        <translation>صورة Umbrett</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить картинку в %1.</source>
+        <translation>تعذّر حفظ الصورة في %1.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>

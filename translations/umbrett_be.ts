@@ -55,6 +55,30 @@
         <source>Копировать таблицу измерений</source>
         <translation>Капіраваць табліцу вымярэнняў</translation>
     </message>
+    <message>
+        <source>Следить за электроном</source>
+        <translation>Сачыць за электронам</translation>
+    </message>
+    <message>
+        <source>Копировать картинку</source>
+        <translation>Капіяваць выяву</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку…</source>
+        <translation>Захаваць выяву…</translation>
+    </message>
+    <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>Выявы PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Картинка Umbrett</source>
+        <translation>Выява Umbrett</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить картинку в %1.</source>
+        <translation>Не ўдалося захаваць выяву ў %1.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>

@@ -55,6 +55,30 @@
         <source>Копировать таблицу измерений</source>
         <translation>Messtabelle kopieren</translation>
     </message>
+    <message>
+        <source>Следить за электроном</source>
+        <translation>Einem Elektron folgen</translation>
+    </message>
+    <message>
+        <source>Копировать картинку</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Картинка Umbrett</source>
+        <translation>Umbrett-Bild</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить картинку в %1.</source>
+        <translation>Das Bild konnte nicht in %1 gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>

@@ -55,6 +55,30 @@
         <source>Копировать таблицу измерений</source>
         <translation>Copy the table of measurements</translation>
     </message>
+    <message>
+        <source>Следить за электроном</source>
+        <translation>Follow an electron</translation>
+    </message>
+    <message>
+        <source>Копировать картинку</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Картинка Umbrett</source>
+        <translation>Umbrett picture</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить картинку в %1.</source>
+        <translation>Could not save the picture to %1.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>

@@ -55,6 +55,30 @@
         <source>Копировать таблицу измерений</source>
         <translation>Copiar la tabla de mediciones</translation>
     </message>
+    <message>
+        <source>Следить за электроном</source>
+        <translation>Seguir un electrón</translation>
+    </message>
+    <message>
+        <source>Копировать картинку</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку…</source>
+        <translation>Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Картинка Umbrett</source>
+        <translation>Imagen de Umbrett</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить картинку в %1.</source>
+        <translation>No se pudo guardar la imagen en %1.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>

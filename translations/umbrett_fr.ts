@@ -55,6 +55,30 @@
         <source>Копировать таблицу измерений</source>
         <translation>Copier le tableau des mesures</translation>
     </message>
+    <message>
+        <source>Следить за электроном</source>
+        <translation>Suivre un électron</translation>
+    </message>
+    <message>
+        <source>Копировать картинку</source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку…</source>
+        <translation>Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Картинка Umbrett</source>
+        <translation>Image d’Umbrett</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить картинку в %1.</source>
+        <translation>Impossible d’enregistrer l’image dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>

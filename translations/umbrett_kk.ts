@@ -55,6 +55,30 @@
         <source>Копировать таблицу измерений</source>
         <translation>Өлшеулер кестесін көшіру</translation>
     </message>
+    <message>
+        <source>Следить за электроном</source>
+        <translation>Электронды бақылау</translation>
+    </message>
+    <message>
+        <source>Копировать картинку</source>
+        <translation>Суретті көшіру</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку…</source>
+        <translation>Суретті сақтау…</translation>
+    </message>
+    <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>PNG суреттері (*.png)</translation>
+    </message>
+    <message>
+        <source>Картинка Umbrett</source>
+        <translation>Umbrett суреті</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить картинку в %1.</source>
+        <translation>Суретті %1 ішіне сақтау мүмкін болмады.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>

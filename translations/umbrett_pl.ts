@@ -55,6 +55,30 @@
         <source>Копировать таблицу измерений</source>
         <translation>Kopiuj tabelę pomiarów</translation>
     </message>
+    <message>
+        <source>Следить за электроном</source>
+        <translation>Śledź elektron</translation>
+    </message>
+    <message>
+        <source>Копировать картинку</source>
+        <translation>Kopiuj obraz</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку…</source>
+        <translation>Zapisz obraz…</translation>
+    </message>
+    <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>Obrazy PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Картинка Umbrett</source>
+        <translation>Obraz Umbrett</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить картинку в %1.</source>
+        <translation>Nie udało się zapisać obrazu w %1.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>

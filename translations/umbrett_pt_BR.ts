@@ -55,6 +55,30 @@
         <source>Копировать таблицу измерений</source>
         <translation>Copiar a tabela de medições</translation>
     </message>
+    <message>
+        <source>Следить за электроном</source>
+        <translation>Seguir um elétron</translation>
+    </message>
+    <message>
+        <source>Копировать картинку</source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку…</source>
+        <translation>Salvar imagem…</translation>
+    </message>
+    <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Картинка Umbrett</source>
+        <translation>Imagem do Umbrett</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить картинку в %1.</source>
+        <translation>Não foi possível salvar a imagem em %1.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>

@@ -55,6 +55,30 @@
         <source>Копировать таблицу измерений</source>
         <translation>Ölçüm tablosunu kopyala</translation>
     </message>
+    <message>
+        <source>Следить за электроном</source>
+        <translation>Bir elektronu izle</translation>
+    </message>
+    <message>
+        <source>Копировать картинку</source>
+        <translation>Resmi kopyala</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку…</source>
+        <translation>Resmi kaydet…</translation>
+    </message>
+    <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>PNG resimleri (*.png)</translation>
+    </message>
+    <message>
+        <source>Картинка Umbrett</source>
+        <translation>Umbrett resmi</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить картинку в %1.</source>
+        <translation>Resim %1 dosyasına kaydedilemedi.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>

@@ -55,6 +55,30 @@
         <source>Копировать таблицу измерений</source>
         <translation>Копіювати таблицю вимірювань</translation>
     </message>
+    <message>
+        <source>Следить за электроном</source>
+        <translation>Стежити за електроном</translation>
+    </message>
+    <message>
+        <source>Копировать картинку</source>
+        <translation>Копіювати зображення</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку…</source>
+        <translation>Зберегти зображення…</translation>
+    </message>
+    <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>Зображення PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Картинка Umbrett</source>
+        <translation>Зображення Umbrett</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить картинку в %1.</source>
+        <translation>Не вдалося зберегти зображення в %1.</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>

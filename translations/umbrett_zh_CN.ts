@@ -55,6 +55,30 @@
         <source>Копировать таблицу измерений</source>
         <translation>复制测量表</translation>
     </message>
+    <message>
+        <source>Следить за электроном</source>
+        <translation>跟踪一个电子</translation>
+    </message>
+    <message>
+        <source>Копировать картинку</source>
+        <translation>复制图片</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку…</source>
+        <translation>保存图片…</translation>
+    </message>
+    <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>Картинка Umbrett</source>
+        <translation>Umbrett 图片</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить картинку в %1.</source>
+        <translation>无法将图片保存到 %1。</translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>

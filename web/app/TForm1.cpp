@@ -5,6 +5,7 @@
 #include "app/Classroom.h"
 #include "app/Commands.h"
 #include "app/SetUp.h"
+#include "app/Trace.h"
 #include "toolkit/MeasurementsPanel.h"
 #include "toolkit/Page.h"
 #include "toolkit/Translate.h"
@@ -22,6 +23,8 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner, "TForm1")
     Timer1->OnTimer = [this] { ClockTick([this] { Tick(); }); };
     Button1->OnClick = [this] {
         Button1Click(Button1);
+        RestartTrace();
+        ShowTrace();
         MeasurementsAfterPress();
     };
     Button2->OnClick = [this] {
@@ -55,6 +58,10 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner, "TForm1")
 void TForm1::Tick()
 {
     Timer1Timer(Timer1);
+    if (Tracing) {
+        RecordTraceStep();
+        ShowTrace();
+    }
     umbrett_ticked();
     MeasurementsAfterTick();
 }

@@ -188,6 +188,16 @@ const UmbrettCommands = (() => {
     for (const type of ['pointerup', 'pointercancel', 'pointerleave']) {
       field.addEventListener(type, cancel);
     }
+    // While tracing, a click follows the electron nearest it.
+    field.addEventListener('click', (event) => {
+      if (field.suppressClick) {
+        field.suppressClick = false;
+        return;
+      }
+      const r = field.getBoundingClientRect();
+      Module._umbrett_field_click(Math.floor((event.clientX - r.left) * field.width / r.width),
+                                  Math.floor((event.clientY - r.top) * field.height / r.height));
+    });
     field.addEventListener('contextmenu', (event) => {
       event.preventDefault();
       cancel();

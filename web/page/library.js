@@ -66,6 +66,12 @@ mergeInto(LibraryManager.library, {
   umbrett_show_commands: function () {
     UmbrettCommands.showMenu();
   },
+  umbrett_set_trace: function (index, path) {
+    UmbrettPage.setTrace(index, UTF8ToString(path));
+  },
+  umbrett_picture: function (index, download) {
+    UmbrettPicture.take(download !== 0);
+  },
   umbrett_help_file_size: function (name) {
     const bytes = UmbrettHelp.file(UTF8ToString(name));
     return bytes ? bytes.length : -1;

@@ -269,6 +269,27 @@ const UmbrettPage = (() => {
     canvas.surface.putImageData(canvas.pixels, 0, 0, left, top, width, height);
   }
 
+  // The trace over a canvas, on the screen only: an SVG line at the canvas's place, in its pixels.
+  function setTrace(index, path) {
+    const canvas = element(index);
+    if (!canvas.trace) {
+      if (!path) return;
+      const svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
+      svg.setAttribute('class', 'trace');
+      svg.setAttribute('aria-hidden', 'true');
+      svg.setAttribute('viewBox', `0 0 ${canvas.width} ${canvas.height}`);
+      svg.style.left = canvas.style.left;
+      svg.style.top = canvas.style.top;
+      svg.style.width = canvas.style.width;
+      svg.style.height = canvas.style.height;
+      svg.append(document.createElementNS('http://www.w3.org/2000/svg', 'path'));
+      canvas.after(svg);
+      canvas.trace = svg;
+    }
+    canvas.trace.hidden = !path;
+    canvas.trace.firstChild.setAttribute('d', path);
+  }
+
   function startTimer(index, interval) {
     stopTimer(index);
     timers.set(index, setInterval(() => {
@@ -403,7 +424,13 @@ const UmbrettPage = (() => {
     const names = { ' ': 'Space', ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up',
                     ArrowDown: 'Down', Escape: 'Esc', '+': 'Plus', '-': 'Minus',
                     ContextMenu: 'Menu' };
-    const key = names[event.key] || (event.key.length === 1 ? event.key.toUpperCase() : event.key);
+    let key = names[event.key] || (event.key.length === 1 ? event.key.toUpperCase() : event.key);
+    // A letter of another alphabet (a Russian layout's "Е" on the T key) names the Latin letter
+    // of its key, as the desktop matches shortcuts.
+    if (key.length === 1 && !/[A-Z]/.test(key) && /^Key[A-Z]$/.test(event.code || '') &&
+        key.toLowerCase() !== key.toUpperCase()) {
+      key = event.code.slice(3);
+    }
     const sign = event.key.length === 1 && event.key !== ' ' &&
       event.key.toLowerCase() === event.key.toUpperCase();
     const modifiers = [['metaKey', 'Meta'], ['ctrlKey', 'Ctrl'], ['altKey', 'Alt'],
@@ -434,6 +461,8 @@ const UmbrettPage = (() => {
     }
     if (!Module.calledRun || ['Control', 'Shift', 'Alt', 'Meta'].includes(event.key)) return;
     const name = keyName(event);
+    // Ctrl+C copies the text selected in the help, as a browser does; else the window's picture.
+    if (name === 'Ctrl+C' && String(window.getSelection()) !== '') return;
     const before = ticks;
     if (Module.ccall('umbrett_key', 'number', ['string'], [name])) {
       event.preventDefault();
@@ -450,7 +479,7 @@ const UmbrettPage = (() => {
 
   return {
     create, setBounds, setSize, setText, setFont, setTabOrder, keepClear, canvasSize, canvasShown,
-    paint, startTimer, stopTimer, show, report, area, setScale, runCommand,
+    paint, startTimer, stopTimer, show, report, area, setScale, runCommand, setTrace,
     ticked: () => { ticks += 1; },
     // For tests that pair the page's pictures with the desktop's: ticks run and commands since.
     status: () => ({ ticks, journal: journal.slice(), copied }),

@@ -3,7 +3,9 @@
 // click at once, and a long press on the field view opens the same commands.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { launch, open, press, waitForTicks } from './browser.mjs';
+import { blockFaults, desktopSurfaces, difference, launch, open, press, snapshot, ticks, waitForTicks }
+  from './browser.mjs';
+import { decodePng } from './png.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -168,5 +170,142 @@ test('Esc closes the commands and changes nothing else', async () => {
   await press(page, 'Escape');
   assert.ok(await page.$eval('#umbrett-commands', (m) => m.hidden));
   assert.equal(await page.title(), 'Umbrett1.0');
+  await page.close();
+});
+
+// Trace, slow motion and the picture, from the keys; the toolbar runs the same commands.
+const Images = ['Image1', 'Image2', 'Image3', 'Image4'];
+
+function assertDesktopPictures(shot) {
+  const surfaces = desktopSurfaces(shot.ticks, shot.journal);
+  for (const image of Images) {
+    assert.equal(difference(shot.canvases[image], surfaces[image]), '', `${image} after ${shot.ticks} ticks`);
+  }
+}
+
+test('T traces an electron on the screen only, and after T again the screen is the untraced picture', async () => {
+  const { page, errors } = await open(browser);
+  await waitForTicks(page, 3);
+  await press(page, 'KeyT');
+  await waitForTicks(page, (await ticks(page)) + 6);
+  await press(page, 'Pause');
+  const traced = await snapshot(page);
+  assertDesktopPictures(traced); // the canvases never see the line
+  const path = await page.$eval('#Image1 + svg.trace path', (p) => p.getAttribute('d'));
+  assert.match(path, /^M\d+\.5 \d+\.5(L\d+\.5 \d+\.5){6,}$/);
+  assert.notDeepEqual((await blockFaults(page, 1, traced.canvases)).faults, [], 'the line does not show');
+  await press(page, 'KeyT');
+  assert.ok(await page.$eval('#Image1 + svg.trace', (s) => s.hidden));
+  assert.deepEqual((await blockFaults(page, 1, traced.canvases)).faults, []);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a click on the field view while tracing follows another electron, its path afresh', async () => {
+  const { page } = await open(browser);
+  await waitForTicks(page, 3);
+  await press(page, 'KeyT');
+  await waitForTicks(page, (await ticks(page)) + 3);
+  await press(page, 'Pause');
+  const [x, y] = await centre(page, '#Image1');
+  await page.mouse.click(x - 250, y + 150);
+  const path = await page.$eval('#Image1 + svg.trace path', (p) => p.getAttribute('d'));
+  assert.match(path, /^M\d+\.5 \d+\.5$/);
+  await page.close();
+});
+
+test('Ctrl+Down halves the speed twice, Ctrl+Up doubles it back; the pictures are those of a normal run', async () => {
+  const recordIntervals = () => {
+    window.intervals = [];
+    const original = window.setInterval;
+    window.setInterval = (f, ms, ...rest) => {
+      window.intervals.push(ms);
+      return original(f, ms, ...rest);
+    };
+  };
+  const { page, errors } = await open(browser, { before: recordIntervals });
+  await waitForTicks(page, 2);
+  const steps = [['Control+ArrowDown', 200, 'Umbrett1.0 — скорость 1/2'],
+    ['Control+ArrowDown', 400, 'Umbrett1.0 — скорость 1/4'],
+    ['Control+ArrowDown', 400, 'Umbrett1.0 — скорость 1/4'],
+    ['Pause', 400, 'Umbrett1.0 — пауза, скорость 1/4'],
+    ['Pause', 400, 'Umbrett1.0 — скорость 1/4'],
+    ['Control+ArrowUp', 200, 'Umbrett1.0 — скорость 1/2'],
+    ['Control+ArrowUp', 100, 'Umbrett1.0']];
+  for (const [keys, interval, title] of steps) {
+    await press(page, keys);
+    assert.equal(await page.title(), title, keys);
+    // The clock's: the page's other timers run far more often.
+    assert.equal(await page.evaluate(() => window.intervals.filter((ms) => ms >= 100).at(-1)), interval, keys);
+    if (!title.includes('пауза')) await waitForTicks(page, (await ticks(page)) + 1);
+  }
+  await press(page, 'Pause');
+  assertDesktopPictures(await snapshot(page));
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// The picture that a key gave, as a PNG: on the clipboard, or downloaded.
+const catchPictures = () => {
+  window.pictures = [];
+  const keep = (blob, how) => blob.arrayBuffer().then((bytes) => {
+    window.pictures.push({ how, bytes: [...new Uint8Array(bytes)] });
+  });
+  Object.defineProperty(navigator, 'clipboard', { value: {
+    write: (items) => items[0].getType('image/png').then((blob) => keep(blob, 'clipboard')),
+  } });
+  HTMLAnchorElement.prototype.click = function click() {
+    fetch(this.href).then((r) => r.blob()).then((blob) => keep(blob, `download ${this.download}`));
+  };
+};
+
+async function pictureOf(page, keys, how) {
+  await press(page, keys);
+  await page.waitForFunction(() => window.pictures.length > 0, { timeout: 5000 });
+  const [picture] = await page.evaluate(() => window.pictures.splice(0));
+  assert.equal(picture.how, how);
+  return decodePng(Buffer.from(picture.bytes));
+}
+
+test('Ctrl+C copies the client area at scale 1, Ctrl+S downloads it, each canvas pixel for pixel', async () => {
+  const { page, errors } = await open(browser, { before: catchPictures });
+  await waitForTicks(page, 5);
+  await press(page, 'Pause');
+  const shot = await snapshot(page);
+  for (const [keys, how] of [['Control+KeyC', 'clipboard'], ['Control+KeyS', 'download umbrett.png']]) {
+    const png = await pictureOf(page, keys, how);
+    assert.deepEqual([png.width, png.height], [787, 512]);
+    const places = await page.evaluate(() => ['Image1', 'Image2', 'Image3', 'Image4'].map((id) => {
+      const e = document.getElementById(id);
+      const w = document.getElementById('TForm1').getBoundingClientRect();
+      const r = e.getBoundingClientRect();
+      return [id, r.left - w.left, r.top - w.top];
+    }));
+    for (const [id, left, top] of places) {
+      const canvas = shot.canvases[id];
+      let off = 0;
+      for (let y = 0; y < canvas.height; ++y) {
+        for (let x = 0; x < canvas.width; ++x) {
+          const p = 4 * (y * canvas.width + x);
+          const q = 4 * ((top + y) * png.width + left + x);
+          if (canvas.rgba.compare(png.rgba, q, q + 3, p, p + 3) !== 0) ++off;
+        }
+      }
+      assert.equal(off, 0, `${id}: ${off} pixels of the picture are not the canvas's`);
+    }
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('Ctrl+C with text of the help selected copies the text, not the picture', async () => {
+  const { page } = await open(browser, { before: catchPictures });
+  await waitForTicks(page, 2);
+  await press(page, 'F1');
+  await page.waitForFunction(() => document.querySelector('#umbrett-help .topic')?.textContent.length > 20);
+  await page.evaluate(() => window.getSelection().selectAllChildren(document.querySelector('#umbrett-help .topic')));
+  await press(page, 'Control+KeyC');
+  await sleep(300);
+  assert.deepEqual(await page.evaluate(() => window.pictures.length), 0);
   await page.close();
 });

@@ -60,7 +60,7 @@ test('F1 from a button opens the topic "F1" beside the window while the field go
 // page narrower than the window shows it scaled to fit, and the help keeps the same rule: just
 // left of Start and the panels where they now lie, as high as the window.
 for (const view of [{ width: 1024, height: 600, left: 214 }, { width: 800, height: 600, left: 214 },
-  { width: 640, height: 480, left: Math.floor((658 * 640) / 787 - 4 - 440) }]) {
+  { width: 640, height: 480, left: (scale) => Math.floor(658 * scale - 4 - 440) }]) {
   test(`on a page ${view.width} pixels wide the help lies whole over the window`, async () => {
     const { page } = await open(browser);
     await page.setViewport({ width: view.width, height: view.height });
@@ -72,8 +72,10 @@ for (const view of [{ width: 1024, height: 600, left: 214 }, { width: 800, heigh
         kept: ['Button1', 'Image3', 'Image4', 'Label2', 'Label3'].map(rect) };
     });
     const { help } = place;
+    // At the scale the window is shown at: the toolbar below it may take two rows of the height.
+    const left = typeof view.left === 'function' ? view.left(place.window.width / 787) : view.left;
     assert.deepEqual([Math.floor(help.left), help.width, help.top, Math.round(help.height)],
-      [view.left, 440, place.window.top, Math.round(place.window.height)]);
+      [left, 440, place.window.top, Math.round(place.window.height)]);
     assert.ok(help.right <= view.width, 'the help reaches out of the page');
     for (const kept of place.kept.filter((rect) => rect.left < view.width)) {
       assert.ok(help.right + 4 <= kept.left, 'Start or a panel lies under the help');

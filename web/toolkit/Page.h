@@ -42,4 +42,9 @@ void umbrett_add_command(int index, const char *name, const char *caption, const
 void umbrett_command_state(int index, int available, int checked);
 // The field view's commands open, as the desktop's context menu does.
 void umbrett_show_commands();
+// A line over the canvas of that index, on the screen only: SVG path data in the canvas's pixels,
+// none to remove it.
+void umbrett_set_trace(int index, const char *path);
+// The window's client area at scale 1 as a PNG picture: to the clipboard (0) or a download (1).
+void umbrett_picture(int index, int download);
 }

@@ -153,7 +153,7 @@ def main():
     parser = argparse.ArgumentParser(add_help=False)  # --help names the help file
     parser.add_argument("output")
     options = ("ui", "shell", "style", "font", "icon", "markdown_it", "texts_js", "window_js",
-               "help_js", "commands_js", "measure_js", "start_js", "program")
+               "help_js", "commands_js", "measure_js", "picture_js", "start_js", "program")
     for option in options:
         parser.add_argument("--" + option.replace("_", "-"), required=True)
     parser.add_argument("--translations", nargs="+", required=True)
@@ -204,6 +204,7 @@ def main():
         "@WINDOW_JS@": script(read(args.window_js), args.window_js),
         "@HELP_JS@": script(read(args.help_js), args.help_js),
         "@COMMANDS_JS@": script(read(args.commands_js), args.commands_js),
+        "@PICTURE_JS@": script(read(args.picture_js), args.picture_js),
         "@MEASURE_JS@": script(read(args.measure_js), args.measure_js),
         "@START_JS@": script(read(args.start_js), args.start_js),
         "@PROGRAM_JS@": script(read(args.program), args.program),
