@@ -14,6 +14,7 @@ set(UMBRETT_SHARED_SOURCES
   panel/MeanVelocity.h panel/MeanVelocity.cpp panel/VelocityPanels.h panel/VelocityPanels.cpp
   app/TForm1.h app/SetUp.h app/SetUp.cpp app/Tick.cpp app/StartCommand.cpp app/HelpCommands.cpp
   app/Classroom.h app/Classroom.cpp app/ClassroomCommands.cpp
+  app/InstrumentTexts.h app/InstrumentTexts.cpp app/FillIn.cpp
   app/Commands.h app/Commands.cpp app/Trace.h app/Trace.cpp
   help/HelpFormat.h help/HelpFormat.cpp help/HelpMessages.h help/HelpMessages.cpp)
 list(TRANSFORM UMBRETT_SHARED_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -71,17 +71,17 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner)
     });
     connect(Button2, &QPushButton::clicked, this, [this] {
         Button2Click(Button2);
-        DescribeField(*this);
+        TellField(*this);
         MeasurementsAfterPress();
     });
     connect(Button3, &QPushButton::clicked, this, [this] {
         Button3Click(Button3);
-        DescribeField(*this);
+        TellField(*this);
         MeasurementsAfterPress();
     });
     connect(Button4, &QPushButton::clicked, this, [this] {
         Button4Click(Button4);
-        DescribeField(*this);
+        TellField(*this);
         MeasurementsAfterPress();
     });
     connect(N2, &QAction::triggered, this, [this] { N2Click(N2); });

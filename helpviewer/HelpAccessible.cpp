@@ -14,17 +14,25 @@
 
 namespace {
 
-// A link of the page: the characters from Start to End that lead to Target.
-struct Link
+// A part of the page that a screen reader moves to: a link, from Start to End, that leads to
+// Target, or a heading of that Level.
+struct Part
 {
     int Start, End;
     QString Target, Text;
+    int Level = 0;
 };
 
-std::vector<Link> LinksOf(const QTextDocument &document)
+// The links and the headings, in the order of the text.
+std::vector<Part> PartsOf(const QTextDocument &document)
 {
-    std::vector<Link> links;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    std::vector<Part> parts;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (const int level = block.blockFormat().headingLevel(); level > 0 && block.length() > 1) {
+            parts.push_back(
+                {block.position(), block.position() + block.length() - 1, {}, block.text(), level});
+            continue;
+        }
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat format = fragment.charFormat();
@@ -32,15 +40,16 @@ std::vector<Link> LinksOf(const QTextDocument &document)
                 continue;
             const int end = fragment.position() + fragment.length();
             // A link set partly in bold is several fragments, and one link.
-            if (!links.empty() && links.back().End == fragment.position() &&
-                links.back().Target == format.anchorHref()) {
-                links.back().End = end;
-                links.back().Text += fragment.text();
+            if (!parts.empty() && parts.back().End == fragment.position() &&
+                parts.back().Target == format.anchorHref()) {
+                parts.back().End = end;
+                parts.back().Text += fragment.text();
             } else {
-                links.push_back({fragment.position(), end, format.anchorHref(), fragment.text()});
+                parts.push_back({fragment.position(), end, format.anchorHref(), fragment.text()});
             }
         }
-    return links;
+    }
+    return parts;
 }
 
 // On the screen, as a screen reader asks for places.
@@ -62,14 +71,28 @@ QRect CharacterRect(const HelpPage *page, int position)
     return OnScreen(page, rect);
 }
 
-class LinkAccessible : public QAccessibleInterface,
+// A link or a heading. The page's keys select it (Tab a link, H a heading), and while it is
+// selected in the page that has the focus it is the focused object, which Orca then reads.
+class PartAccessible : public QAccessibleInterface,
                        public QAccessibleActionInterface,
                        public QAccessibleHyperlinkInterface
 {
 public:
-    LinkAccessible(HelpPage *page, const Link &link)
-        : page_(page), generation_(page->Generation()), link_(link)
+    PartAccessible(HelpPage *page, const Part &part)
+        : page_(page), generation_(page->Generation()), part_(part)
     {}
+
+    bool Selected() const
+    {
+        if (!isValid())
+            return false;
+        // A link is selected by Tab, and a heading has the caret at its start.
+        const QTextCursor cursor = page_->textCursor();
+        if (!IsLink())
+            return !cursor.hasSelection() && cursor.position() == part_.Start;
+        return cursor.selectionStart() == part_.Start && cursor.selectionEnd() == part_.End;
+    }
+    bool IsLink() const { return part_.Level == 0; }
 
     // For both bases: the link is gone with its document.
     bool isValid() const override { return page_ && page_->Generation() == generation_; }
@@ -86,7 +109,7 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? link_.Text : QString();
+        return t == QAccessible::Name ? part_.Text : QString();
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
@@ -94,16 +117,20 @@ public:
         if (!isValid())
             return {};
         QRect rect;
-        for (int at = link_.Start; at < link_.End; ++at)
+        for (int at = part_.Start; at < part_.End; ++at)
             rect |= CharacterRect(page_, at);
         return rect;
     }
-    QAccessible::Role role() const override { return QAccessible::Link; }
+    QAccessible::Role role() const override
+    {
+        return IsLink() ? QAccessible::Link : QAccessible::Heading;
+    }
     QAccessible::State state() const override
     {
         QAccessible::State state;
         state.focusable = true;
-        state.linked = true;
+        state.linked = IsLink();
+        state.focused = Selected() && page_->hasFocus();
         if (!isValid()) {
             state.invalid = true;
             return state;
@@ -115,6 +142,8 @@ public:
     }
     void *interface_cast(QAccessible::InterfaceType type) override
     {
+        if (!IsLink())
+            return nullptr;
         if (type == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface *>(this);
         if (type == QAccessible::HyperlinkInterface)
@@ -126,19 +155,19 @@ public:
     void doAction(const QString &name) override
     {
         if (name == pressAction() && isValid())
-            page_->Follow(link_.Target);
+            page_->Follow(part_.Target);
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
-    QString anchor() const override { return link_.Text; }
-    QString anchorTarget() const override { return link_.Target; }
-    int startIndex() const override { return link_.Start; }
-    int endIndex() const override { return link_.End; }
+    QString anchor() const override { return part_.Text; }
+    QString anchorTarget() const override { return part_.Target; }
+    int startIndex() const override { return part_.Start; }
+    int endIndex() const override { return part_.End; }
 
 private:
     QPointer<HelpPage> page_;
     int generation_; // of the document the link is in
-    Link link_;
+    Part part_;
 };
 
 class PageAccessible : public QAccessibleWidget, public QAccessibleTextInterface
@@ -242,12 +271,42 @@ public:
         Select(start, end);
         Page()->ensureCursorVisible();
     }
+    // The run of characters of one format around offset, in the names and values that AT-SPI
+    // gives text attributes: a reader tells bold, italic, links and headings.
     QString attributes(int offset, int *start, int *end) const override
     {
-        // One run for the whole text: no attributes are told.
+        const int count = characterCount();
+        offset = qBound(0, offset, qMax(0, count - 1));
         *start = 0;
-        *end = characterCount();
-        Q_UNUSED(offset);
+        *end = count;
+        const QTextBlock block = Page()->document()->findBlock(offset);
+        if (!block.isValid())
+            return QString();
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (offset < fragment.position() || offset >= fragment.position() + fragment.length())
+                continue;
+            *start = fragment.position();
+            *end = fragment.position() + fragment.length();
+            const QTextCharFormat format = fragment.charFormat();
+            QStringList told;
+            const QFont font = format.font();
+            told << QStringLiteral("family-name:%1").arg(font.family());
+            if (font.pixelSize() > 0)
+                told << QStringLiteral("size:%1px").arg(font.pixelSize());
+            else if (font.pointSizeF() > 0)
+                told << QStringLiteral("size:%1pt").arg(font.pointSizeF());
+            told << QStringLiteral("weight:%1").arg(format.fontWeight() >= QFont::Bold ? 700 : 400);
+            if (format.fontItalic())
+                told << QStringLiteral("style:italic");
+            if (format.isAnchor())
+                told << QStringLiteral("underline:single") << QStringLiteral("link:true");
+            if (format.fontStrikeOut())
+                told << QStringLiteral("strikethrough:true");
+            if (const int level = block.blockFormat().headingLevel(); level > 0)
+                told << QStringLiteral("heading-level:%1").arg(level);
+            return told.join(QLatin1Char(';'));
+        }
         return QString();
     }
 
@@ -260,15 +319,16 @@ private:
         Page()->setTextCursor(cursor);
     }
 
-    // The links of the document shown, described again when another is shown.
+public:
+    // The links and headings of the document shown, described again when another is shown.
     const std::vector<QAccessible::Id> &Links() const
     {
         if (generation_ != Page()->Generation()) {
             Forget();
             generation_ = Page()->Generation();
-            for (const Link &link : LinksOf(*Page()->document()))
+            for (const Part &part : PartsOf(*Page()->document()))
                 links_.push_back(
-                    QAccessible::registerAccessibleInterface(new LinkAccessible(Page(), link)));
+                    QAccessible::registerAccessibleInterface(new PartAccessible(Page(), part)));
         }
         return links_;
     }
@@ -316,6 +376,41 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
 }
 
 } // namespace
+
+void TellSelectedPart(HelpPage *page)
+{
+    if (!QAccessible::isActive() || !page->hasFocus())
+        return;
+    auto *accessible = dynamic_cast<PageAccessible *>(QAccessible::queryAccessibleInterface(page));
+    if (!accessible)
+        return;
+    for (QAccessible::Id id : accessible->Links()) {
+        auto *part = static_cast<PartAccessible *>(QAccessible::accessibleInterface(id));
+        if (part && part->Selected()) {
+            QAccessibleEvent focused(part, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+            return;
+        }
+    }
+}
+
+void TellNewTopic(HelpPage *page)
+{
+    if (!QAccessible::isActive() || !page->hasFocus())
+        return;
+    // The caret at the top has already made the page the reader's object, which it does not read
+    // again: its title, the heading at the top, is what the reader is taken to.
+    QAccessibleInterface *told = QAccessible::queryAccessibleInterface(page);
+    if (auto *accessible = dynamic_cast<PageAccessible *>(told);
+        accessible && !accessible->Links().empty()) {
+        auto *first = static_cast<PartAccessible *>(
+            QAccessible::accessibleInterface(accessible->Links().front()));
+        if (first && !first->IsLink() && first->startIndex() == 0)
+            told = first;
+    }
+    QAccessibleEvent focused(told, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
+}
 
 void InstallHelpAccessibility()
 {

@@ -19,6 +19,9 @@ public:
     int Generation() const { return generation_; }
     // As a click on a link to href does.
     void Follow(const QString &href);
+    // The caret to the next heading after the caret or the selection, or to the one before it;
+    // false where there is none.
+    bool NextHeading(bool forward);
 
     // QTextBrowser's Alt+Left and Alt+Right arrive here; the page keeps no history of its own.
     void backward() override;
@@ -30,6 +33,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override; // the Back and Forward buttons
+    void keyPressEvent(QKeyEvent *event) override;     // H and Shift+H: the headings
+    bool focusNextPrevChild(bool next) override;       // Tab and Shift+Tab: the links
 
 private:
     QString name_;

@@ -45,6 +45,12 @@ private:
             QAccessible::queryAccessibleInterface(Component(component));
         return accessible ? accessible->text(QAccessible::Description) : QString();
     }
+    static QString Name(const QString &component)
+    {
+        QAccessibleInterface *accessible =
+            QAccessible::queryAccessibleInterface(Component(component));
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    }
     static QWidget *Component(const QString &name) { return Form1->findChild<QWidget *>(name); }
 };
 
@@ -163,12 +169,13 @@ void DesktopTest::buttonsAndImagesHaveRussianAccessibleNames_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("Start, from its caption") << "Button1"
                                              << "Запуск";
-    QTest::newRow("-, from its hint") << "Button2"
-                                      << "Уменьшает напряженность";
-    QTest::newRow("+, from its hint") << "Button3"
-                                      << "Увеличивает напряженность";
-    QTest::newRow("0, from its hint") << "Button4"
-                                      << "Обнуляет напряженность";
+    // The sign as shown, so that what is said of the button holds what is seen on it.
+    QTest::newRow("-, its sign and its hint") << "Button2"
+                                              << "- Уменьшает напряженность";
+    QTest::newRow("+, its sign and its hint") << "Button3"
+                                              << "+ Увеличивает напряженность";
+    QTest::newRow("0, its sign and its hint") << "Button4"
+                                              << "0 Обнуляет напряженность";
     QTest::newRow("field view") << "Image1"
                                 << "Поле: ионы и электроны";
     QTest::newRow("field bar, from its label") << "Image2"
@@ -233,6 +240,9 @@ void DesktopTest::fieldButtonsTellTheNewE()
     QTest::mouseClick(Component(button), Qt::LeftButton);
     QCOMPARE(Description("Image2"), told);
     QCOMPARE(Description("Image4"), told);
+    // Named by their titles with the values, as a review of the window reads them.
+    QCOMPARE(Name("Image2"), "E(внеш): " + told.mid(4));
+    QCOMPARE(Name("Image4"), "Дрейфовая скорость: " + told);
 }
 
 void DesktopTest::ticksTellTheMotion_data()
@@ -244,14 +254,18 @@ void DesktopTest::ticksTellTheMotion_data()
     QTest::addColumn<int>("outOfView"); // of the 15, placed at x = 700
     QTest::addColumn<QString>("mean");
     QTest::addColumn<QString>("inView");
+    QTest::addColumn<QString>("fieldView"); // its name
     QTest::newRow("all to the right at 10") << 0.0f << 10.0f << 0.0f << 0 << "vx = 10; vy = 0"
-                                            << "Электронов в поле: 15 из 15";
+                                            << "Электронов в поле: 15 из 15"
+                                            << "Поле: ионы и электроны, в поле 15 из 15";
     QTest::newRow("up at 3 in a field of 0.5, six far right")
         << 0.5f << 3.0f << 1.5708f << 6 << "vx = 0,5; vy = 3"
-        << "Электронов в поле: 9 из 15";
+        << "Электронов в поле: 9 из 15"
+        << "Поле: ионы и электроны, в поле 9 из 15";
     QTest::newRow("to the left at 2, all out of view")
         << 0.0f << 2.0f << 3.1416f << 15 << "vx = -2; vy = 0"
-        << "Электронов в поле: 0 из 15";
+        << "Электронов в поле: 0 из 15"
+        << "Поле: ионы и электроны, в поле 0 из 15";
 }
 
 void DesktopTest::ticksTellTheMotion()
@@ -262,6 +276,7 @@ void DesktopTest::ticksTellTheMotion()
     QFETCH(int, outOfView);
     QFETCH(QString, mean);
     QFETCH(QString, inView);
+    QFETCH(QString, fieldView);
     E = field;
     for (int k = 0; k < ElectronCount; ++k)
         Electrons[k].Init(k < outOfView ? 700 : 300 + 2 * k, 60, speed, direction);
@@ -271,6 +286,8 @@ void DesktopTest::ticksTellTheMotion()
     DescribeMotion(*Form1, now);
     QCOMPARE(Description("Image3"), mean);
     QCOMPARE(Description("Image1"), inView);
+    QCOMPARE(Name("Image3"), "Средняя скорость: " + mean);
+    QCOMPARE(Name("Image1"), fieldView);
 }
 
 void DesktopTest::motionIsToldAtMostOnceASecond()

@@ -314,7 +314,7 @@ void LanguagesTest::windowSpeaksTheLanguage()
     QCOMPARE(window->Button2->toolTip(), texts.minusHint);
     QCOMPARE(window->Button3->toolTip(), texts.plusHint);
     QCOMPARE(window->Button4->toolTip(), texts.zeroHint);
-    QCOMPARE(window->Button2->accessibleName(), texts.minusHint);
+    QCOMPARE(window->Button2->accessibleName(), "- " + texts.minusHint); // its sign, as shown
     QCOMPARE(window->Label1->text(), texts.field);
     QCOMPARE(window->Label2->text(), texts.mean);
     QCOMPARE(window->Label3->text(), texts.drift);

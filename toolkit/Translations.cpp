@@ -1,5 +1,6 @@
 // InstallTranslations: the program's catalogue from its own folders, Qt's from Qt's folder.
 #include "toolkit/Translations.h"
+#include "toolkit/Translate.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -122,4 +123,23 @@ bool InstallQtTranslations(const QLocale &locale)
 QString Translated(const HelpMessage &message)
 {
     return QCoreApplication::translate(message.Context, message.Source);
+}
+
+std::string Translate(const char *context, const char *source)
+{
+    return QCoreApplication::translate(context, source).toStdString();
+}
+
+std::string DecimalPoint()
+{
+    return ProgramLocale().decimalPoint().toStdString();
+}
+
+std::string LocalDigits(const std::string &latin)
+{
+    std::string local;
+    for (const char c : latin)
+        local += c >= '0' && c <= '9' ? LocalNumber(qulonglong(c - '0')).toStdString()
+                                      : std::string(1, c);
+    return local;
 }

@@ -182,6 +182,14 @@
         <source>Электронов в поле: %1 из %2</source>
         <translation>الإلكترونات في المجال: %1 من %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, в поле %2 из %3</source>
+        <translation>%1، في المجال %2 من %3</translation>
+    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -323,6 +331,14 @@
         <source>Команды окна</source>
         <translation>أوامر النافذة</translation>
     </message>
+    <message>
+        <source>Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.</source>
+        <translation>الحركة متوقفة مؤقتًا: تطلب إعدادات النظام حركة أقل على الشاشة. يمكن متابعتها بهذا الزر أو بمفتاح Pause.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>متابعة</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -396,6 +412,18 @@
     <message>
         <source>Umbrett1.0 — скорость 1/4</source>
         <translation>Umbrett1.0 — السرعة 1/4</translation>
+    </message>
+    <message>
+        <source>- Уменьшает напряженность</source>
+        <translation>- يُنقص شدة المجال</translation>
+    </message>
+    <message>
+        <source>+ Увеличивает напряженность</source>
+        <translation>+ يزيد شدة المجال</translation>
+    </message>
+    <message>
+        <source>0 Обнуляет напряженность</source>
+        <translation>0 يجعل شدة المجال صفرًا</translation>
     </message>
 </context>
 </TS>

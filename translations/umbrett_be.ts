@@ -182,6 +182,14 @@
         <source>Электронов в поле: %1 из %2</source>
         <translation>Электронаў у полі: %1 з %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, в поле %2 из %3</source>
+        <translation>%1, у полі %2 з %3</translation>
+    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -323,6 +331,14 @@
         <source>Команды окна</source>
         <translation>Каманды акна</translation>
     </message>
+    <message>
+        <source>Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.</source>
+        <translation>Анімацыя спынена: у наладах сістэмы просяць менш руху на экране. Яе можна працягнуць гэтай кнопкай або клавішай Pause.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Працягнуць</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -396,6 +412,18 @@
     <message>
         <source>Umbrett1.0 — скорость 1/4</source>
         <translation>Umbrett1.0 — хуткасць 1/4</translation>
+    </message>
+    <message>
+        <source>- Уменьшает напряженность</source>
+        <translation>- Памяншае напружанасць</translation>
+    </message>
+    <message>
+        <source>+ Увеличивает напряженность</source>
+        <translation>+ Павялічвае напружанасць</translation>
+    </message>
+    <message>
+        <source>0 Обнуляет напряженность</source>
+        <translation>0 Абнульвае напружанасць</translation>
     </message>
 </context>
 </TS>

@@ -182,6 +182,14 @@
         <source>Электронов в поле: %1 из %2</source>
         <translation>Electrons in view: %1 of %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, в поле %2 из %3</source>
+        <translation>%1, %2 of %3 in view</translation>
+    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -320,6 +328,14 @@
         <translation>Umbrett could not be started in this browser: %1</translation>
     </message>
     <message>
+        <source>Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.</source>
+        <translation>The animation is paused: the system settings ask for less motion on the screen. It goes on with this button or the Pause key.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
         <source>Команды окна</source>
         <translation>Window commands</translation>
     </message>
@@ -380,6 +396,18 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — paused</translation>
+    </message>
+    <message>
+        <source>- Уменьшает напряженность</source>
+        <translation>- Decreases the field strength</translation>
+    </message>
+    <message>
+        <source>+ Увеличивает напряженность</source>
+        <translation>+ Increases the field strength</translation>
+    </message>
+    <message>
+        <source>0 Обнуляет напряженность</source>
+        <translation>0 Sets the field strength to zero</translation>
     </message>
     <message>
         <source>Umbrett1.0 — пауза, скорость 1/2</source>

@@ -182,6 +182,14 @@
         <source>Электронов в поле: %1 из %2</source>
         <translation>Electrones a la vista: %1 de %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, в поле %2 из %3</source>
+        <translation>%1, %2 de %3 a la vista</translation>
+    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -320,6 +328,14 @@
         <translation>No se pudo iniciar Umbrett en este navegador: %1</translation>
     </message>
     <message>
+        <source>Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.</source>
+        <translation>La animación está en pausa: la configuración del sistema pide menos movimiento en la pantalla. Continúa con este botón o con la tecla Pause.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
         <source>Команды окна</source>
         <translation>Comandos de la ventana</translation>
     </message>
@@ -380,6 +396,18 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — en pausa</translation>
+    </message>
+    <message>
+        <source>- Уменьшает напряженность</source>
+        <translation>- Disminuye la intensidad del campo</translation>
+    </message>
+    <message>
+        <source>+ Увеличивает напряженность</source>
+        <translation>+ Aumenta la intensidad del campo</translation>
+    </message>
+    <message>
+        <source>0 Обнуляет напряженность</source>
+        <translation>0 Pone a cero la intensidad del campo</translation>
     </message>
     <message>
         <source>Umbrett1.0 — пауза, скорость 1/2</source>

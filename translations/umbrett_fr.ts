@@ -182,6 +182,14 @@
         <source>Электронов в поле: %1 из %2</source>
         <translation>Électrons dans le champ : %1 sur %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, в поле %2 из %3</source>
+        <translation>%1, dans le champ %2 sur %3</translation>
+    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -323,6 +331,14 @@
         <source>Команды окна</source>
         <translation>Commandes de la fenêtre</translation>
     </message>
+    <message>
+        <source>Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.</source>
+        <translation>L’animation est en pause : les réglages du système demandent moins de mouvement à l’écran. Elle reprend avec ce bouton ou la touche Pause.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Reprendre</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -396,6 +412,18 @@
     <message>
         <source>Umbrett1.0 — скорость 1/4</source>
         <translation>Umbrett1.0 — vitesse 1/4</translation>
+    </message>
+    <message>
+        <source>- Уменьшает напряженность</source>
+        <translation>- Diminue l’intensité du champ</translation>
+    </message>
+    <message>
+        <source>+ Увеличивает напряженность</source>
+        <translation>+ Augmente l’intensité du champ</translation>
+    </message>
+    <message>
+        <source>0 Обнуляет напряженность</source>
+        <translation>0 Met l’intensité du champ à zéro</translation>
     </message>
 </context>
 </TS>

@@ -182,6 +182,14 @@
         <source>Электронов в поле: %1 из %2</source>
         <translation>Өрістегі электрондар: %2 ішінен %1</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, в поле %2 из %3</source>
+        <translation>%1, өрісте %3 ішінен %2</translation>
+    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -323,6 +331,14 @@
         <source>Команды окна</source>
         <translation>Терезе пәрмендері</translation>
     </message>
+    <message>
+        <source>Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.</source>
+        <translation>Анимация тоқтатылды: жүйе баптауларында экранда қозғалыс аз болсын деп сұралған. Оны осы түймемен немесе Pause пернесімен жалғастыруға болады.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Жалғастыру</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -396,6 +412,18 @@
     <message>
         <source>Umbrett1.0 — скорость 1/4</source>
         <translation>Umbrett1.0 — жылдамдық 1/4</translation>
+    </message>
+    <message>
+        <source>- Уменьшает напряженность</source>
+        <translation>- Өріс кернеулігін азайтады</translation>
+    </message>
+    <message>
+        <source>+ Увеличивает напряженность</source>
+        <translation>+ Өріс кернеулігін арттырады</translation>
+    </message>
+    <message>
+        <source>0 Обнуляет напряженность</source>
+        <translation>0 Өріс кернеулігін нөлге теңейді</translation>
     </message>
 </context>
 </TS>

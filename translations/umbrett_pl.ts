@@ -182,6 +182,14 @@
         <source>Электронов в поле: %1 из %2</source>
         <translation>Elektronów w polu: %1 z %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, в поле %2 из %3</source>
+        <translation>%1, w polu %2 z %3</translation>
+    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -323,6 +331,14 @@
         <source>Команды окна</source>
         <translation>Polecenia okna</translation>
     </message>
+    <message>
+        <source>Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.</source>
+        <translation>Animacja jest wstrzymana: ustawienia systemu proszą o mniej ruchu na ekranie. Można ją wznowić tym przyciskiem lub klawiszem Pause.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Wznów</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -396,6 +412,18 @@
     <message>
         <source>Umbrett1.0 — скорость 1/4</source>
         <translation>Umbrett1.0 — tempo 1/4</translation>
+    </message>
+    <message>
+        <source>- Уменьшает напряженность</source>
+        <translation>- Zmniejsza natężenie pola</translation>
+    </message>
+    <message>
+        <source>+ Увеличивает напряженность</source>
+        <translation>+ Zwiększa natężenie pola</translation>
+    </message>
+    <message>
+        <source>0 Обнуляет напряженность</source>
+        <translation>0 Zeruje natężenie pola</translation>
     </message>
 </context>
 </TS>

@@ -182,6 +182,14 @@
         <source>Электронов в поле: %1 из %2</source>
         <translation>Alandaki elektronlar: %1 / %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, в поле %2 из %3</source>
+        <translation>%1, alanda %2 / %3</translation>
+    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -323,6 +331,14 @@
         <source>Команды окна</source>
         <translation>Pencere komutları</translation>
     </message>
+    <message>
+        <source>Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.</source>
+        <translation>Animasyon duraklatıldı: sistem ayarları ekranda daha az hareket istiyor. Bu düğmeyle ya da Pause tuşuyla devam eder.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Devam et</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -396,6 +412,18 @@
     <message>
         <source>Umbrett1.0 — скорость 1/4</source>
         <translation>Umbrett1.0 — hız 1/4</translation>
+    </message>
+    <message>
+        <source>- Уменьшает напряженность</source>
+        <translation>- Alan şiddetini azaltır</translation>
+    </message>
+    <message>
+        <source>+ Увеличивает напряженность</source>
+        <translation>+ Alan şiddetini artırır</translation>
+    </message>
+    <message>
+        <source>0 Обнуляет напряженность</source>
+        <translation>0 Alan şiddetini sıfırlar</translation>
     </message>
 </context>
 </TS>

@@ -182,6 +182,14 @@
         <source>Электронов в поле: %1 из %2</source>
         <translation>Електронів у полі: %1 з %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, в поле %2 из %3</source>
+        <translation>%1, у полі %2 з %3</translation>
+    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -320,6 +328,14 @@
         <translation>Не вдалося запустити Umbrett у цьому браузері: %1</translation>
     </message>
     <message>
+        <source>Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.</source>
+        <translation>Анімацію зупинено: у налаштуваннях системи просять менше руху на екрані. Її можна продовжити цією кнопкою або клавішею Pause.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Продовжити</translation>
+    </message>
+    <message>
         <source>Команды окна</source>
         <translation>Команди вікна</translation>
     </message>
@@ -380,6 +396,18 @@
     <message>
         <source>Umbrett1.0 — пауза</source>
         <translation>Umbrett1.0 — пауза</translation>
+    </message>
+    <message>
+        <source>- Уменьшает напряженность</source>
+        <translation>- Зменшує напруженість</translation>
+    </message>
+    <message>
+        <source>+ Увеличивает напряженность</source>
+        <translation>+ Збільшує напруженість</translation>
+    </message>
+    <message>
+        <source>0 Обнуляет напряженность</source>
+        <translation>0 Обнуляє напруженість</translation>
     </message>
     <message>
         <source>Umbrett1.0 — пауза, скорость 1/2</source>

@@ -4,6 +4,7 @@
 
 #include "app/Classroom.h"
 #include "app/Commands.h"
+#include "app/InstrumentDescriptions.h"
 #include "app/SetUp.h"
 #include "app/Trace.h"
 #include "toolkit/MeasurementsPanel.h"
@@ -23,20 +24,24 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner, "TForm1")
     Timer1->OnTimer = [this] { ClockTick([this] { Tick(); }); };
     Button1->OnClick = [this] {
         Button1Click(Button1);
+        DescribeMotion(*this);
         RestartTrace();
         ShowTrace();
         MeasurementsAfterPress();
     };
     Button2->OnClick = [this] {
         Button2Click(Button2);
+        TellField(*this);
         MeasurementsAfterPress();
     };
     Button3->OnClick = [this] {
         Button3Click(Button3);
+        TellField(*this);
         MeasurementsAfterPress();
     };
     Button4->OnClick = [this] {
         Button4Click(Button4);
+        TellField(*this);
         MeasurementsAfterPress();
     };
     N2->OnClick = [this] { N2Click(N2); };
@@ -53,11 +58,13 @@ TForm1::TForm1(TApplication *Owner) : TForm(Owner, "TForm1")
     // The drawing operations reach the surfaces through Form1, so it must name this window now.
     Form1 = this;
     RunSetUp();
+    DescribeField(*this);
 }
 
 void TForm1::Tick()
 {
     Timer1Timer(Timer1);
+    DescribeMotion(*this);
     if (Tracing) {
         RecordTraceStep();
         ShowTrace();

@@ -9,6 +9,7 @@ const UmbrettHelp = (() => {
   let panel = null;
   let heading = null;
   let body = null;
+  let returnFocus = null; // what had the focus before the panel took it
 
   const escape = (text) => markdown.utils.escapeHtml(text);
 
@@ -39,10 +40,13 @@ const UmbrettHelp = (() => {
     panel.id = 'umbrett-help';
     panel.setAttribute('role', 'dialog');
     panel.setAttribute('aria-labelledby', 'umbrett-help-title');
+    panel.setAttribute('aria-modal', 'true'); // the keyboard stays in it until Esc
+    panel.addEventListener('keydown', keepTabInside);
     panel.dir = UmbrettTexts.direction; // the Arabic help reads right to left
     const header = document.createElement('header');
     heading = document.createElement('h2');
     heading.id = 'umbrett-help-title';
+    heading.tabIndex = -1; // where the focus lands, so that the title is read first
     const close = document.createElement('button');
     close.type = 'button';
     close.textContent = '×';
@@ -91,12 +95,29 @@ const UmbrettHelp = (() => {
     if (panel && !panel.hidden) placeBeside(panel);
   }
 
+  // Tab and Shift+Tab go round what takes the focus in the panel, and never leave it.
+  function keepTabInside(event) {
+    if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey) return;
+    const stops = [...panel.querySelectorAll('button, a[href], [tabindex="0"]')]
+      .filter((e) => e.getClientRects().length);
+    if (!stops.length) return;
+    const at = stops.indexOf(document.activeElement);
+    const next = event.shiftKey ? (at <= 0 ? stops.length - 1 : at - 1)
+      : (at < 0 || at === stops.length - 1 ? 0 : at + 1);
+    stops[next].focus();
+    event.preventDefault();
+  }
+
+  // The focus goes into the panel, to its title, and comes back where it was when it closes.
   function present(title) {
     if (!panel) make();
+    const from = document.activeElement;
+    if (!panel.contains(from)) returnFocus = from;
     heading.textContent = title;
     panel.hidden = false;
     place();
     body.scrollTop = 0;
+    heading.focus();
   }
 
   function showTopic(id, text, fileTopics) {
@@ -148,7 +169,11 @@ const UmbrettHelp = (() => {
 
   function hide() {
     if (!panel || panel.hidden) return false;
+    const hadFocus = panel.contains(document.activeElement) || document.activeElement === document.body;
     panel.hidden = true;
+    const back = returnFocus;
+    returnFocus = null;
+    if (hadFocus && back && back.isConnected && back !== document.body) back.focus();
     return true;
   }
 

@@ -45,6 +45,9 @@ mergeInto(LibraryManager.library, {
   umbrett_report: function (message) {
     UmbrettPage.report(UTF8ToString(message));
   },
+  umbrett_announce: function (text) {
+    UmbrettPage.announce(UTF8ToString(text));
+  },
   umbrett_area: function (index, which, width, height) {
     const [w, h] = UmbrettPage.area(index, UTF8ToString(which));
     HEAP32[width >> 2] = w;

@@ -15,6 +15,8 @@ const UmbrettTexts = (() => {
     noWebAssembly: QT_TRANSLATE_NOOP('Page', 'Этот браузер не умеет выполнять WebAssembly, а без него Umbrett не работает. Откройте страницу в современном браузере: Chromium, Chrome, Firefox, Edge или Safari.'),
     failed: QT_TRANSLATE_NOOP('Page', 'Umbrett не удалось запустить в этом браузере: %1'),
     helpClose: QT_TRANSLATE_NOOP('HelpPanel', 'Закрыть справку (Esc)'),
+    reducedMotion: QT_TRANSLATE_NOOP('Page', 'Анимация остановлена: в настройках системы просят меньше движения на экране. Её можно продолжить этой кнопкой или клавишей Pause.'),
+    continue: QT_TRANSLATE_NOOP('Page', 'Продолжить'),
     measureClose: QT_TRANSLATE_NOOP('MeasurementsPanel', 'Закрыть измерения (Esc)'),
     toolbar: QT_TRANSLATE_NOOP('Page', 'Команды окна'),
     licences: QT_TRANSLATE_NOOP('HelpPanel', 'Лицензии библиотек, шрифтов и среды выполнения, которые входят в эту страницу'),

@@ -12,6 +12,10 @@ const UmbrettPage = (() => {
   let scale = 1; // the program's shown scale: in a window whole, or below 1 in a small view
   let fullScreen = false; // as the program asked for it
   let windowedScroll = [0, 0]; // where the page stood before full screen
+  let menuReturn = null; // what had the focus before the keyboard took it to the menu bar
+  let altAlone = false; // Alt is down, and no other key since
+  let announceTimer = 0;
+  let motionNotice = null; // the sentence and the button of a start paused for reduced motion
   let copied = null; // the text last put on the clipboard, for the tests
 
   function element(index) {
@@ -30,6 +34,7 @@ const UmbrettPage = (() => {
   function runCommand(index, name) {
     journal.push({ ticks, command: name });
     Module._umbrett_command(index);
+    if (name === 'Pause') endReducedMotion(); // the user has chosen
   }
 
   function closeMenu() {
@@ -39,9 +44,85 @@ const UmbrettPage = (() => {
     openMenu = null;
   }
 
+  // The menu bar from the keyboard, as WAI-ARIA's menubar pattern has it: F10 or Alt takes the
+  // focus to the first title, Enter, Space or Down opens its drop-down, the arrows move, Esc
+  // closes it and returns the focus where it was.
+  const barTitles = () => [...document.querySelectorAll('[role="menubar"] > .menu > [role="menuitem"]')];
+  const inMenuBar = (e) => !!(e && e.closest && e.closest('[role="menubar"]'));
+
+  function openMenuOf(holder, at) {
+    closeMenu();
+    holder.classList.add('open');
+    holder.querySelector('[role="menuitem"]').setAttribute('aria-expanded', 'true');
+    openMenu = holder;
+    const items = [...holder.items.querySelectorAll('[role="menuitem"]')];
+    if (items.length) items[(at + items.length) % items.length].focus();
+  }
+
+  function enterMenuBar() {
+    const titles = barTitles();
+    if (!titles.length) return;
+    if (!inMenuBar(document.activeElement)) menuReturn = document.activeElement;
+    titles[0].focus();
+  }
+
+  function leaveMenuBar() {
+    closeMenu();
+    const back = menuReturn;
+    menuReturn = null;
+    if (back && back.isConnected && back !== document.body && typeof back.focus === 'function') {
+      back.focus();
+    } else if (inMenuBar(document.activeElement)) {
+      document.activeElement.blur();
+    }
+  }
+
+  // A key while the focus is in the menu bar: whether the menus took it.
+  function menuKey(event) {
+    const at = document.activeElement;
+    const titles = barTitles();
+    const holder = at.closest('.menu');
+    const onTitle = titles.includes(at);
+    const items = holder ? [...holder.items.querySelectorAll('[role="menuitem"]')] : [];
+    const nextTitle = (step) => titles[(titles.indexOf(holder.firstChild) + step + titles.length) % titles.length];
+    switch (event.key) {
+      case 'Escape':
+      case 'Tab':
+        leaveMenuBar();
+        return true;
+      case 'Enter':
+      case ' ':
+        if (onTitle) openMenuOf(holder, 0);
+        else at.click();
+        return true;
+      case 'ArrowDown':
+        if (onTitle) openMenuOf(holder, 0);
+        else items[(items.indexOf(at) + 1) % items.length].focus();
+        return true;
+      case 'ArrowUp':
+        if (onTitle) openMenuOf(holder, -1);
+        else items[(items.indexOf(at) - 1 + items.length) % items.length].focus();
+        return true;
+      case 'Home':
+      case 'End':
+        if (!onTitle) items[event.key === 'Home' ? 0 : items.length - 1].focus();
+        return true;
+      case 'ArrowLeft':
+      case 'ArrowRight': {
+        const title = nextTitle(event.key === 'ArrowRight' ? 1 : -1);
+        if (onTitle) title.focus();
+        else openMenuOf(title.parentElement, 0);
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
   function menuItem(index, name, parent) {
     const item = document.createElement('div');
     item.setAttribute('role', 'menuitem');
+    item.tabIndex = -1; // the keyboard reaches it through the menu bar's keys
     const caption = document.createElement('span');
     caption.className = 'caption';
     item.append(caption);
@@ -76,6 +157,7 @@ const UmbrettPage = (() => {
     item.addEventListener('mousedown', (event) => event.preventDefault());
     item.addEventListener('click', () => {
       closeMenu();
+      if (inMenuBar(document.activeElement)) leaveMenuBar(); // before the command moves the focus
       fire(index, name);
     });
     (parent.items || parent).append(item);
@@ -402,6 +484,7 @@ const UmbrettPage = (() => {
 
   function show(index) {
     element(index).hidden = false;
+    startForReducedMotion();
     viewChanged();
     watchScale();
     window.addEventListener('resize', () => {
@@ -409,6 +492,54 @@ const UmbrettPage = (() => {
       UmbrettCommands.refresh(); // zooming in depends on the room
     });
     UmbrettCommands.refresh();
+  }
+
+  // The page's one polite live region. The same text again is told again: the region is emptied
+  // and filled a moment later, when a screen reader notices the change.
+  function announce(text) {
+    const region = document.getElementById('umbrett-announcer');
+    region.textContent = '';
+    clearTimeout(announceTimer);
+    announceTimer = setTimeout(() => { region.textContent = text; }, 100);
+  }
+
+  // A key of the program, as if pressed, noted with the presses.
+  function runKey(name) {
+    const before = ticks;
+    if (Module.ccall('umbrett_key', 'number', ['string'], [name])) journal.push({ ticks: before, command: name });
+  }
+
+  // Where the system asks for less motion the page starts paused, and says why in the toolbar,
+  // beside a button that lets the animation go on.
+  function startForReducedMotion() {
+    if (!window.matchMedia || !window.matchMedia('(prefers-reduced-motion: reduce)').matches) return;
+    runKey('Pause');
+    motionNotice = document.createElement('div');
+    motionNotice.id = 'umbrett-motion';
+    motionNotice.className = 'umbrett-motion';
+    const why = document.createElement('p');
+    why.textContent = UmbrettTexts.text('reducedMotion');
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = UmbrettTexts.text('continue');
+    button.addEventListener('click', () => {
+      endReducedMotion();
+      runKey('Pause');
+    });
+    motionNotice.append(why, button);
+    const toolbar = document.getElementById('umbrett-toolbar');
+    if (toolbar) toolbar.prepend(motionNotice);
+    else document.body.append(motionNotice);
+    UmbrettCommands.refresh();
+  }
+
+  function endReducedMotion() {
+    if (!motionNotice) return;
+    const hadFocus = motionNotice.contains(document.activeElement);
+    motionNotice.remove();
+    motionNotice = null;
+    if (hadFocus) document.querySelector('#umbrett-toolbar [data-command="Pause"], .umbrett-window button')?.focus();
+    viewChanged(); // the toolbar is a line shorter
   }
 
   function report(message) {
@@ -444,6 +575,23 @@ const UmbrettPage = (() => {
   // take the browser's window full screen). Esc closes the field view's commands or a menu,
   // leaves full screen, or else closes the measurements or the help.
   function onKey(event) {
+    altAlone = event.key === 'Alt' && !event.ctrlKey && !event.shiftKey && !event.metaKey;
+    const plain = !event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey;
+    if (event.key === 'F10' && plain) {
+      if (inMenuBar(document.activeElement)) leaveMenuBar();
+      else enterMenuBar();
+      event.preventDefault();
+      event.stopPropagation();
+      return;
+    }
+    if (inMenuBar(document.activeElement)) {
+      if (menuKey(event)) {
+        event.preventDefault();
+        event.stopPropagation();
+        return;
+      }
+      leaveMenuBar(); // another key of the program, as from where the focus was
+    }
     if (event.key === 'Escape') {
       if (UmbrettCommands.closeMenu()) {
         event.preventDefault();
@@ -469,17 +617,28 @@ const UmbrettPage = (() => {
       event.stopPropagation();
       journal.push({ ticks: before, command: name });
       UmbrettCommands.refresh();
+      if (name === 'Pause' || name === 'Ctrl+Space') endReducedMotion(); // the user has chosen
     }
   }
 
+  // Alt pressed and let go alone, as desktop menus take it.
+  function onKeyUp(event) {
+    if (event.key !== 'Alt' || !altAlone) return;
+    altAlone = false;
+    if (inMenuBar(document.activeElement)) leaveMenuBar();
+    else enterMenuBar();
+    event.preventDefault();
+  }
+
   window.addEventListener('keydown', onKey, true);
+  window.addEventListener('keyup', onKeyUp, true);
   window.addEventListener('mousedown', (event) => {
     if (openMenu && !openMenu.contains(event.target)) closeMenu();
   });
 
   return {
     create, setBounds, setSize, setText, setFont, setTabOrder, keepClear, canvasSize, canvasShown,
-    paint, startTimer, stopTimer, show, report, area, setScale, runCommand, setTrace,
+    paint, startTimer, stopTimer, show, report, announce, area, setScale, runCommand, setTrace,
     ticked: () => { ticks += 1; },
     // For tests that pair the page's pictures with the desktop's: ticks run and commands since.
     status: () => ({ ticks, journal: journal.slice(), copied }),

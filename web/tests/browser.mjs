@@ -48,8 +48,10 @@ export async function launch(options = {}) {
 export const Russian = ['ru-RU', 'ru'];
 
 // Opens the page (or another file) offline, in a browser whose user asks for those languages, most
-// wanted first (navigator.languages); requests lists every URL the page asked for.
-export async function open(browser, { url = pageUrl, javaScript = true, before, languages = Russian } = {}) {
+// wanted first (navigator.languages), with those media features of the system ({ name, value });
+// requests lists every URL the page asked for.
+export async function open(browser, { url = pageUrl, javaScript = true, before, languages = Russian,
+  media = [] } = {}) {
   const page = await browser.newPage();
   const requests = [];
   const errors = [];
@@ -74,6 +76,7 @@ export async function open(browser, { url = pageUrl, javaScript = true, before, 
     { userAgent: await browser.userAgent(), acceptLanguage: languages.join(',') });
   await page.setOfflineMode(true);
   await page.setJavaScriptEnabled(javaScript);
+  if (media.length) await page.emulateMediaFeatures(media);
   if (before) await page.evaluateOnNewDocument(before);
   await page.goto(url, { waitUntil: 'load' });
   return { page, requests, errors };

@@ -146,8 +146,8 @@ async function windowTexts(page) {
       title: document.title,
       captions: ['Button1', 'Button2', 'Button3', 'Button4', 'Label1', 'Label2', 'Label3'].map((id) => e(id).textContent),
       hints: ['Button1', 'Button2', 'Button3', 'Button4'].map((id) => e(id).title),
-      names: ['Image1', 'Image2', 'Image3', 'Image4', 'Button1', 'Button2', 'Button3', 'Button4']
-        .map((id) => e(id).getAttribute('aria-label')),
+      names: ['Button1', 'Button2', 'Button3', 'Button4'].map((id) => e(id).getAttribute('aria-label')),
+      images: ['Image1', 'Image2', 'Image3', 'Image4'].map((id) => e(id).getAttribute('aria-label')),
       menu: [e('N1').querySelector('[role="menuitem"]').textContent,
         ...['N2', 'N3'].map((id) => e(id).querySelector('.caption').textContent)],
     };
@@ -172,13 +172,18 @@ for (const { name, languages, texts: t } of browsers) {
   test(`under ${name} the window, the help and the pause speak ${t.lang}`, async () => {
     const { page, errors } = await open(browser, { languages });
     await waitForTicks(page, 1);
-    assert.deepEqual(await windowTexts(page), {
+    const { images, ...texts } = await windowTexts(page);
+    assert.deepEqual(texts, {
       lang: t.lang, title: 'Umbrett1.0',
       captions: [t.start, '-', '+', '0', t.field, t.mean, t.drift],
       hints: [t.startHint, t.minusHint, t.plusHint, t.zeroHint],
-      names: [t.fieldName, t.field, t.mean, t.drift, t.start, t.minusHint, t.plusHint, t.zeroHint],
+      // a sign button's name begins with its sign, as shown
+      names: [t.start, `- ${t.minusHint}`, `+ ${t.plusHint}`, `0 ${t.zeroHint}`],
       menu: [t.help, t.help, t.about],
     });
+    // An image's name is its title, then its value, with a digit in it.
+    [t.fieldName, t.field, t.mean, t.drift].forEach((title, i) =>
+      assert.ok(images[i].startsWith(title) && /\p{Nd}/u.test(images[i].slice(title.length)), images[i]));
     await press(page, 'F1');
     const help = await helpShown(page);
     assert.equal(help.title, fill(t.helpTitle, t.f1));

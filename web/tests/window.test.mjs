@@ -107,7 +107,12 @@ test('every component at its place with its texts, hints and font', async () => 
     if (c.width) assert.deepEqual([got.width, got.height], [c.width, c.height], `${c.id} size`);
     if (c.text !== undefined) assert.equal(got.text, c.text, `${c.id} caption`);
     assert.equal(got.hint, c.hint ?? null, `${c.id} hint`);
-    if (c.label) assert.equal(got.label, c.label, `${c.id} accessible name`);
+    // An image's name is its title, then its value.
+    if (c.label && c.id.startsWith('Image')) {
+      assert.ok([': ', ', '].some((after) => got.label.startsWith(c.label + after)), `${c.id}: ${got.label}`);
+    } else if (c.label) {
+      assert.equal(got.label, c.label, `${c.id} accessible name`);
+    }
     if (c.font) {
       assert.ok(got.family.startsWith(`"${c.font[0]}", "Umbrett Serif"`), `${c.id}: ${got.family}`);
       assert.equal(got.size, `${c.font[1]}px`, `${c.id} font size`);

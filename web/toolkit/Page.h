@@ -26,6 +26,8 @@ void umbrett_start_timer(int index, int interval);
 void umbrett_stop_timer(int index);
 void umbrett_show(int index);
 void umbrett_report(const char *message);
+// The text, told by the page's one polite live region.
+void umbrett_announce(const char *text);
 // The window's sizes in pixels of the layout at scale 1: which is "client" (its client area),
 // "room" (the browser's view of the page) or "screen".
 void umbrett_area(int index, const char *which, int *width, int *height);

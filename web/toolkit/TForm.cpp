@@ -12,6 +12,11 @@ void TForm::SetCaption(const std::string &caption)
     umbrett_set_text(Index(), "title", caption.c_str());
 }
 
+void TForm::Announce(const std::string &text)
+{
+    umbrett_announce(text.c_str());
+}
+
 TSize TForm::Area(const char *which) const
 {
     TSize size;

@@ -30,6 +30,8 @@ public:
     TForm(TApplication *owner, const char *name);
 
     void SetCaption(const std::string &caption); // the page's title
+    // Told by the page's one polite live region, which a screen reader speaks where it is.
+    void Announce(const std::string &text);
 
     // The client area at scale 1, menu bar included.
     TSize LayoutClientSize() const;

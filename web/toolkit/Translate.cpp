@@ -1,4 +1,5 @@
-// Translate: the page looks a text up in its catalogue; FillIn fills in a text's arguments.
+// Translate: the page looks a text up in its catalogue, and tells the language and its decimal
+// point.
 #include "toolkit/Translate.h"
 
 extern "C" {
@@ -6,6 +7,7 @@ extern "C" {
 // the bytes it needs, so that a text larger than capacity is asked for again.
 int umbrett_translate(const char *context, const char *source, char *to, int capacity);
 int umbrett_language(char *to, int capacity);
+int umbrett_decimal_point(char *to, int capacity);
 int umbrett_number(double number, char *to, int capacity);
 }
 
@@ -32,29 +34,35 @@ std::string Translate(const char *context, const char *source)
         [&](char *to, int capacity) { return umbrett_translate(context, source, to, capacity); });
 }
 
-std::string FillIn(std::string_view text, const std::vector<std::string_view> &arguments)
-{
-    std::string filled;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char next = at + 1 < text.size() ? text[at + 1] : '\0';
-        const std::size_t number = std::size_t(next - '0');
-        if (text[at] == '%' && next >= '1' && next <= '9' && number <= arguments.size()) {
-            filled += arguments[number - 1];
-            ++at;
-        } else {
-            filled += text[at];
-        }
-    }
-    return filled;
-}
-
 std::string PageLanguage()
 {
     return FromPage([](char *to, int capacity) { return umbrett_language(to, capacity); });
+}
+
+std::string DecimalPoint()
+{
+    return FromPage([](char *to, int capacity) { return umbrett_decimal_point(to, capacity); });
 }
 
 std::string LocalNumber(std::size_t number)
 {
     return FromPage(
         [&](char *to, int capacity) { return umbrett_number(double(number), to, capacity); });
+}
+
+std::string LocalDigits(const std::string &latin)
+{
+    static std::string digits[10]; // the page's language does not change
+    std::string local;
+    for (const char c : latin) {
+        if (c < '0' || c > '9') {
+            local += c;
+            continue;
+        }
+        std::string &digit = digits[c - '0'];
+        if (digit.empty())
+            digit = LocalNumber(std::size_t(c - '0'));
+        local += digit;
+    }
+    return local;
 }

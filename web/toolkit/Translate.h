@@ -19,6 +19,13 @@ std::string FillIn(std::string_view text, const std::vector<std::string_view> &a
 // translation into ("en", "pt_BR", "ar"), as the desktop names them.
 std::string PageLanguage();
 
+// The decimal point of the page's language, as its readers write numbers: "," or ".".
+std::string DecimalPoint();
+
 // A whole number as the page's language writes it, without grouping: "1048576" or "١٠٤٨٥٧٦", as
 // the desktop's LocalNumber.
 std::string LocalNumber(std::size_t number);
+
+// The digits of a number written in Latin digits, as the page's language writes them: "٤٫٠١" for
+// "4٫01" in Arabic; the rest as it is.
+std::string LocalDigits(const std::string &latin);

@@ -1,0 +1,31 @@
+// The canvases' names with their values, and the page's live region told the new E.
+#include "app/InstrumentDescriptions.h"
+
+#include "app/InstrumentTexts.h"
+#include "app/TForm1.h"
+
+#include <emscripten.h>
+
+#include <cmath>
+
+void DescribeField(TForm1 &form)
+{
+    const FieldTexts texts = DescribeField();
+    form.Image2->SetAccessibleName(texts.FieldBar);
+    form.Image4->SetAccessibleName(texts.DriftPanel);
+}
+
+void TellField(TForm1 &form)
+{
+    DescribeField(form);
+    form.Announce(DescribeField().Told);
+}
+
+void DescribeMotion(TForm1 &form)
+{
+    if (!MotionDue(std::int64_t(std::floor(emscripten_get_now()))))
+        return;
+    const MotionTexts texts = DescribeMotion();
+    form.Image3->SetAccessibleName(texts.MeanPanel);
+    form.Image1->SetAccessibleName(texts.FieldView);
+}
