@@ -1,5 +1,6 @@
 // Copy and save the picture: the window's client area at scale 1, exactly the pixels the window
 // shows at scale 1, on the clipboard or in a PNG file chosen in the file dialog.
+#include "HelpTesting.h"
 #include "ModelFixture.h"
 #include "TestMain.h"
 
@@ -25,6 +26,7 @@ private slots:
     void copyIsTheClientAreaAtScaleOne();
     void saveWritesThePngThatTheUserNames();
     void nothingIsWrittenWhenTheDialogIsCancelled();
+    void ctrlCInTheHelpCopiesItsSelectedText();
 
 private:
     // The client area as the screen shows it, at scale 1.
@@ -126,6 +128,23 @@ void PictureTest::nothingIsWrittenWhenTheDialogIsCancelled()
     QVERIFY(!QFile::exists(QDir::home().filePath("umbrett.png")) ||
             QFileInfo(QDir::home().filePath("umbrett.png")).lastModified() <
                 QDateTime::currentDateTime().addSecs(-5));
+}
+
+void PictureTest::ctrlCInTheHelpCopiesItsSelectedText()
+{
+    window->N2Click(nullptr);
+    HelpViewer *viewer = TheHelpViewer();
+    QVERIFY(Settled(viewer));
+    viewer->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    viewer->Page()->setFocus();
+    viewer->Page()->selectAll();
+    QVERIFY(viewer->Page()->textCursor().hasSelection());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(viewer->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->image().isNull());
+    QVERIFY(QGuiApplication::clipboard()->text().contains("Umbrett"));
+    viewer->close();
 }
 
 UMBRETT_TEST_MAIN(PictureTest)

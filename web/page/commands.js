@@ -17,6 +17,8 @@ const UmbrettCommands = (() => {
     Trace: '<path d="M3 17c3-9 5-9 7-1s5 6 6-2 3-7 5-7"/><circle cx="21" cy="7" r="2" fill="currentColor"/>',
     CopyPicture: '<path d="M8 8h12v12H8zM4 16V4h12"/>',
     SavePicture: '<path d="M12 3v12M7 10l5 5 5-5M4 20h16"/>',
+    Measurements: '<path d="M4 3v17h17"/><path d="M7 16l4-5 3 3 6-7"/>',
+    CopyMeasurements: '<path d="M8 8h12v12H8zM4 16V4h12M8 12h12M8 16h12M14 8v12"/>',
     Help: '<path d="M9 9a3 3 0 1 1 4 2.8c-.7.3-1 1-1 1.7V15"/><path d="M12 19v.1" stroke-width="3"/>',
   };
   function picture(name, caption) {

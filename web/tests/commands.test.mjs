@@ -3,8 +3,8 @@
 // click at once, and a long press on the field view opens the same commands.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { blockFaults, desktopSurfaces, difference, launch, open, press, snapshot, ticks, waitForTicks }
-  from './browser.mjs';
+import { blockFaults, desktopSurfaces, difference, emulateScreen, launch, open, press, snapshot, ticks,
+  waitForTicks } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 let browser;
@@ -254,8 +254,10 @@ const catchPictures = () => {
   Object.defineProperty(navigator, 'clipboard', { value: {
     write: (items) => items[0].getType('image/png').then((blob) => keep(blob, 'clipboard')),
   } });
+  // The link's data: URL read as it is, since the page's policy lets it fetch nothing.
   HTMLAnchorElement.prototype.click = function click() {
-    fetch(this.href).then((r) => r.blob()).then((blob) => keep(blob, `download ${this.download}`));
+    const bytes = Uint8Array.from(atob(this.href.slice(this.href.indexOf(',') + 1)), (c) => c.charCodeAt(0));
+    keep(new Blob([bytes]), `download ${this.download}`);
   };
 };
 
@@ -307,5 +309,31 @@ test('Ctrl+C with text of the help selected copies the text, not the picture', a
   await press(page, 'Control+KeyC');
   await sleep(300);
   assert.deepEqual(await page.evaluate(() => window.pictures.length), 0);
+  await page.close();
+});
+
+test('a tap on the full-screen button goes full screen, where the toolbar stays in sight, clear of the window', async () => {
+  const { page, errors } = await open(browser);
+  await emulateScreen(page, { width: 1280, height: 800 });
+  await page.setViewport({ width: 1280, height: 800, hasTouch: true });
+  await waitForTicks(page, 2);
+  await tap(page, '#umbrett-toolbar [data-command="FullScreen"]');
+  await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+  await sleep(300);
+  const place = await page.evaluate(() => {
+    const w = document.getElementById('TForm1').getBoundingClientRect();
+    return { window: w.toJSON(), buttons: [...document.querySelectorAll('#umbrett-toolbar button')]
+      .map((b) => b.getBoundingClientRect().toJSON()), view: [innerWidth, innerHeight] };
+  });
+  assert.ok(place.window.width > 787, `the window is ${place.window.width} wide at full screen`);
+  for (const b of place.buttons) {
+    assert.ok(b.left >= 0 && b.right <= place.view[0] && b.top >= 0 && b.bottom <= place.view[1], 'a button out of sight');
+    assert.ok(b.top >= Math.floor(place.window.bottom), 'a button over the window');
+  }
+  assert.equal(await page.$eval('#umbrett-toolbar [data-command="FullScreen"]', (b) => b.getAttribute('aria-pressed')), 'true');
+  await tap(page, '#umbrett-toolbar [data-command="FullScreen"]');
+  await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
+  assert.equal(await page.$eval('#umbrett-toolbar [data-command="FullScreen"]', (b) => b.getAttribute('aria-pressed')), 'false');
+  assert.deepEqual(errors, []);
   await page.close();
 });
