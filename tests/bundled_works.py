@@ -4,12 +4,13 @@ inputs (umbrett.html.inputs.json), so a font or a library added to the page need
 
 bundled_works.py SOURCE_DIR PAGE COPYRIGHT
 """
-import html
+import base64
 import json
 import os
 import re
 import subprocess
 import sys
+import zlib
 
 # markdown-it's command line alone uses argparse: its browser build leaves it out.
 NOT_IN_BROWSER_BUILD = {"markdown-it": {"argparse"}}
@@ -74,7 +75,7 @@ def bundled_works(root, inputs, failures):
             path = os.path.realpath(value)
             if option == "notices":
                 continue  # the licences' texts, which go with the works
-            if option == "program":
+            if option in ("program", "wasm"):  # the glue and its WebAssembly
                 names = EMSCRIPTEN_PARTS
             elif path.lower().endswith(FONT_SUFFIXES):
                 names = font_families(path, index or None)
@@ -132,8 +133,9 @@ def main():
     # leave to Debian's common-licenses, which a copy of the page away from Debian lacks.
     with open(page, encoding="utf-8") as f:
         text = f.read()
-    held = re.search(r'<template id="umbrett-notices">(.*?)</template>', text, re.DOTALL)
-    held = html.unescape(held.group(1)) if held else ""
+    held = re.search(
+        r'<script id="umbrett-notices" type="application/octet-stream">([^<]*)</script>', text)
+    held = zlib.decompress(base64.b64decode(held.group(1)), -15).decode("utf-8") if held else ""
     if not held.startswith(copyright_text.rstrip("\n")):
         failures.append(f"{page} does not hold the notices of {copyright_file}")
     for common in sorted(set(re.findall(r"/usr/share/common-licenses/[\w.+-]*\w", copyright_text))):

@@ -3,7 +3,8 @@
 
 const UmbrettHelp = (() => {
   // The desktop's dialect, GitHub's: tables, strikethrough, bare links. HTML in the file is text.
-  const markdown = window.markdownit({ html: false, linkify: true });
+  // Made at the first topic: start.js unpacks the renderer while the program starts.
+  let markdown = null;
   const Gap = 4; // [px] between the window and the panel beside it
   let topics = new Set(); // of the file last read
   let panel = null;
@@ -12,6 +13,7 @@ const UmbrettHelp = (() => {
   let returnFocus = null; // what had the focus before the panel took it
 
   const escape = (text) => markdown.utils.escapeHtml(text);
+  const files = new Map(); // name -> bytes of the help files in the page
 
   function topicOf(href) {
     if (!href.startsWith('#')) return null;
@@ -24,16 +26,38 @@ const UmbrettHelp = (() => {
 
   // A link stays a link only when it names a topic of the file; any other is shown as its text.
   const kept = [];
-  markdown.renderer.rules.link_open = (tokens, i) => {
-    const topic = topicOf(tokens[i].attrGet('href') || '');
-    const keep = topic !== null && topics.has(topic);
-    kept.push(keep);
-    return keep ? `<a href="#${escape(topic)}" data-topic="${escape(topic)}">` : '';
-  };
-  markdown.renderer.rules.link_close = () => (kept.pop() ? '</a>' : '');
-  // A picture is never loaded: its description stands in its place.
-  markdown.renderer.rules.image = (tokens, i, options, env, self) =>
-    escape(self.renderInlineAsText(tokens[i].children, options, env));
+  let rendererSource = null; // markdown-it's script, unpacked, until it has run
+  function runRenderer() {
+    if (rendererSource === null) return;
+    const script = document.createElement('script');
+    script.textContent = rendererSource;
+    rendererSource = null;
+    document.head.append(script); // runs at once, as an inline script
+  }
+  // Compiling it costs milliseconds that the first frame need not wait for: once the page is idle,
+  // or at the first topic, whichever comes first.
+  function holdRenderer(source) {
+    rendererSource = source;
+    if (window.requestIdleCallback) requestIdleCallback(runRenderer, { timeout: 1000 });
+    else setTimeout(runRenderer, 500);
+  }
+
+  function renderer() {
+    if (markdown) return markdown;
+    runRenderer();
+    markdown = window.markdownit({ html: false, linkify: true });
+    markdown.renderer.rules.link_open = (tokens, i) => {
+      const topic = topicOf(tokens[i].attrGet('href') || '');
+      const keep = topic !== null && topics.has(topic);
+      kept.push(keep);
+      return keep ? `<a href="#${escape(topic)}" data-topic="${escape(topic)}">` : '';
+    };
+    markdown.renderer.rules.link_close = () => (kept.pop() ? '</a>' : '');
+    // A picture is never loaded: its description stands in its place.
+    markdown.renderer.rules.image = (tokens, i, options, env, self) =>
+      escape(self.renderInlineAsText(tokens[i].children, options, env));
+    return markdown;
+  }
 
   function make() {
     panel = document.createElement('section');
@@ -124,7 +148,7 @@ const UmbrettHelp = (() => {
     topics = new Set(fileTopics);
     kept.length = 0;
     const env = {};
-    const tokens = markdown.parse(text, env);
+    const tokens = renderer().parse(text, env);
     // The title is the first heading, made clean by the program's rules, or the topic's name.
     const heading = tokens.findIndex((token) => token.type === 'heading_open');
     const headingText = heading < 0 ? '' : markdown.renderer.renderInlineAsText(
@@ -152,7 +176,7 @@ const UmbrettHelp = (() => {
     present(UmbrettTexts.text('licencesTitle'));
     const text = document.createElement('pre');
     text.className = 'notices';
-    text.textContent = document.getElementById('umbrett-notices').content.textContent;
+    text.textContent = notices;
     body.classList.remove('message');
     body.replaceChildren(text);
     delete panel.dataset.topic;
@@ -177,27 +201,14 @@ const UmbrettHelp = (() => {
     return true;
   }
 
-  const decode = (holder) => Uint8Array.from(atob(holder.textContent.trim()), (c) => c.charCodeAt(0));
-  const inflated = new Map(); // holder -> the bytes of a compressed file
+  // A help file embedded in the page, unpacked before the program starts and read afresh at every
+  // jump; null for a name it lacks.
+  const file = (name) => (files.has(name) ? files.get(name) : null);
+  const hold = (name, bytes) => files.set(name, bytes);
+  let notices = ''; // the licences of what the page holds, unpacked with the help files
+  const holdNotices = (text) => { notices = text; };
 
-  // The compressed help files inflated, once, before the program starts (start.js waits): the
-  // program reads a file at once. A browser without DecompressionStream has no help files.
-  async function inflate() {
-    if (typeof DecompressionStream !== 'function') return;
-    for (const holder of document.querySelectorAll('script.umbrett-help-file[data-encoding="gzip"]')) {
-      const stream = new Blob([decode(holder)]).stream().pipeThrough(new DecompressionStream('gzip'));
-      inflated.set(holder, new Uint8Array(await new Response(stream).arrayBuffer()));
-    }
-  }
-
-  // A help file embedded in the page, read afresh at every jump; null for a name it lacks.
-  function file(name) {
-    const holder = [...document.querySelectorAll('script.umbrett-help-file')].find(
-      (script) => script.dataset.name === name);
-    if (!holder) return null;
-    if (holder.dataset.encoding === 'gzip') return inflated.get(holder) || null;
-    return decode(holder);
-  }
-
-  return { showTopic, showMessage, close: hide, file, inflate, place, placeBeside };
+  return {
+    showTopic, showMessage, close: hide, file, hold, holdRenderer, holdNotices, place, placeBeside,
+  };
 })();

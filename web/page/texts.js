@@ -23,8 +23,10 @@ const UmbrettTexts = (() => {
     licencesTitle: QT_TRANSLATE_NOOP('HelpPanel', 'Лицензии'),
   };
 
-  // catalogue name ("pt_BR") -> context -> Russian source -> translation; Russian has none.
-  const catalogues = JSON.parse(document.getElementById('umbrett-catalogues').textContent);
+  // language -> context -> Russian source -> translation; Russian itself has none. The messages
+  // before the program runs are at hand at once; all other texts come with the program (add),
+  // unpacked from the page.
+  const catalogues = JSON.parse(document.getElementById('umbrett-page-texts').textContent);
   const has = (object, key) => Object.prototype.hasOwnProperty.call(object, key);
 
   // As the desktop chooses: the first of the user's languages that is Russian or that the program
@@ -72,5 +74,10 @@ const UmbrettTexts = (() => {
     return fillIn(translate(own[name].context, own[name].source), ...args);
   }
 
-  return { language, direction, number, translate, text };
+  // The program's texts of every language, beside the page's own.
+  function add(more) {
+    if (has(more, language)) Object.assign(catalogue, more[language]);
+  }
+
+  return { language, direction, number, translate, text, add };
 })();

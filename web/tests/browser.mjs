@@ -4,6 +4,7 @@ import { accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { deflateRawSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import { decodePng } from './png.mjs';
 
@@ -102,9 +103,9 @@ export function pageWithHelp(files) {
   const folder = mkdtempSync(join(tmpdir(), 'umbrett-page-'));
   const path = join(folder, 'umbrett.html');
   const original = readFileSync(pagePath, 'utf8');
-  const file = /<script class="umbrett-help-file" type="text\/plain" data-name="([^"]*)"(?: data-encoding="gzip")?>[^<]*<\/script>\n?/g;
-  const element = (name, text) => `<script class="umbrett-help-file" type="text/plain" data-name="${name}">` +
-    `${(Buffer.isBuffer(text) ? text : Buffer.from(text, 'utf8')).toString('base64')}</script>\n`;
+  const file = /<script class="umbrett-help-file" type="application\/octet-stream" data-name="([^"]*)">[^<]*<\/script>\n?/g;
+  const element = (name, text) => `<script class="umbrett-help-file" type="application/octet-stream" data-name="${name}">` +
+    `${deflateRawSync(Buffer.isBuffer(text) ? text : Buffer.from(text, 'utf8')).toString('base64')}</script>\n`;
   const left = new Map(Object.entries(files));
   let embedded = 0;
   let replaced = original.replace(file, (whole, name) => {

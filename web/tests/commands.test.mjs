@@ -254,8 +254,10 @@ const catchPictures = () => {
   Object.defineProperty(navigator, 'clipboard', { value: {
     write: (items) => items[0].getType('image/png').then((blob) => keep(blob, 'clipboard')),
   } });
+  // The link's data: URL read as it is, since the page's policy lets it fetch nothing.
   HTMLAnchorElement.prototype.click = function click() {
-    fetch(this.href).then((r) => r.blob()).then((blob) => keep(blob, `download ${this.download}`));
+    const bytes = Uint8Array.from(atob(this.href.slice(this.href.indexOf(',') + 1)), (c) => c.charCodeAt(0));
+    keep(new Blob([bytes]), `download ${this.download}`);
   };
 };
 

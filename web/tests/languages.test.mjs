@@ -219,7 +219,9 @@ for (const { name, languages, texts: t } of browsers) {
   const starts = [
     { what: 'without WebAssembly', before: () => { delete globalThis.WebAssembly; }, said: t.noWebAssembly },
     { what: 'whose WebAssembly refuses the program', said: fill(t.failed, 'Error: refused'),
-      before: () => { WebAssembly.instantiate = () => Promise.reject(new Error('refused')); } },
+      before: () => {
+        WebAssembly.instantiate = WebAssembly.instantiateStreaming = () => Promise.reject(new Error('refused'));
+      } },
   ];
   for (const { what, before: prepare, said } of starts) {
     test(`under ${name} a browser ${what} says so in ${t.lang}`, async () => {
@@ -315,17 +317,18 @@ test('under an Arabic browser the texts read right to left in the window\'s plac
 
 // The help files travel compressed, each the very bytes of its file in help/.
 test('the page holds every help file, compressed, and inflates it to the file itself', async () => {
-  const { gunzipSync } = await import('node:zlib');
+  const { inflateRawSync } = await import('node:zlib');
   const page = readFileSync(pagePath, 'utf8');
   const held = [...page.matchAll(
-    /<script class="umbrett-help-file" type="text\/plain" data-name="([^"]*)"( data-encoding="gzip")?>([^<]*)<\/script>/g)];
+    /<script class="umbrett-help-file" type="([^"]*)" data-name="([^"]*)">([^<]*)<\/script>/g)]
+    .map(([whole, type, name, text]) => [whole, name, type === 'application/octet-stream', text]);
   const names = held.map(([, name]) => name).sort();
   assert.deepEqual(names, ['Umbrett.hlp', ...['ar', 'be', 'de', 'en', 'es', 'fr', 'kk', 'pl', 'pt_BR', 'tr', 'uk',
     'zh_CN'].map((l) => `Umbrett.${l}.hlp`)].sort());
-  for (const [, name, gzip, text] of held) {
-    assert.ok(gzip, `${name} is stored uncompressed`);
+  for (const [, name, packed, text] of held) {
+    assert.ok(packed, `${name} is stored uncompressed`);
     const bytes = Buffer.from(text, 'base64');
-    const inflated = gunzipSync(bytes);
+    const inflated = inflateRawSync(bytes);
     assert.ok(inflated.equals(readFileSync(new URL(`help/${name}`, root))), `${name} differs from its file`);
     assert.ok(bytes.length < inflated.length / 2, `${name} is hardly compressed`);
   }

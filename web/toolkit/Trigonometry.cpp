@@ -1,28 +1,49 @@
 // cos and sin on the page as the desktop's maths library gives them for every direction an
 // electron can take, so that the page's pictures are the desktop's to the last bit. Emscripten's
-// own differ in the last bit for some of them; other arguments still go to those.
+// own differ in the last bit for some of them: those are moved onto the desktop's; other
+// arguments go to Emscripten's unchanged.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
-struct CosSin
+// Where the page's result parts from the desktop's, the steps of its bit pattern that mend it.
+struct Correction
 {
-    double Cos;
-    double Sin;
+    std::uint16_t K; // the direction float(K / 1000)
+    std::int8_t Cos;
+    std::int8_t Sin;
 };
 
-// Written at build time by web/tools/directions.cpp, compiled for the machine that builds.
-constexpr CosSin Directions[] = {
+// Written at build time by web/tools/directions.cpp, which compares both libraries, sorted by K;
+// the last entry, beyond every direction, keeps the table from being empty.
+constexpr Correction Corrections[] = {
 #include "Directions.inc"
+    {UINT16_MAX, 0, 0},
 };
-constexpr int DirectionCount = sizeof Directions / sizeof *Directions;
 
-const CosSin *Direction(double x)
+constexpr int DirectionCount = 6280;
+
+const Correction *Find(double x)
 {
     const double k = std::nearbyint(x * 1000);
     if (!(k >= 0 && k < DirectionCount) || double(float(k / 1000)) != x)
         return nullptr;
-    return &Directions[int(k)];
+    const Correction *found = std::lower_bound(
+        std::begin(Corrections), std::end(Corrections), k,
+        [](const Correction &c, double key) { return c.K < key; });
+    return found->K == k ? found : nullptr;
+}
+
+double Stepped(double value, int steps)
+{
+    std::int64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    bits += steps;
+    std::memcpy(&value, &bits, sizeof bits);
+    return value;
 }
 
 } // namespace
@@ -34,12 +55,12 @@ extern "C" double __real_sin(double x);
 
 extern "C" double __wrap_cos(double x)
 {
-    const CosSin *direction = Direction(x);
-    return direction ? direction->Cos : __real_cos(x);
+    const Correction *found = Find(x);
+    return found ? Stepped(__real_cos(x), found->Cos) : __real_cos(x);
 }
 
 extern "C" double __wrap_sin(double x)
 {
-    const CosSin *direction = Direction(x);
-    return direction ? direction->Sin : __real_sin(x);
+    const Correction *found = Find(x);
+    return found ? Stepped(__real_sin(x), found->Sin) : __real_sin(x);
 }

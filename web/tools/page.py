@@ -1,28 +1,34 @@
 """Writes the web edition's one self-contained page: layout title, the translation catalogues,
-styles, fonts, the help files, the Markdown renderer, the page scripts and the program (its
-WebAssembly inside) in one file.
+styles, the font with the glyphs of every text the page holds, the help files, the Markdown
+renderer, the page scripts and the program with its WebAssembly, in one file. What the page needs
+only once the program runs (its texts, the help, the renderer, the WebAssembly) is stored as raw
+deflate, which the browser's DecompressionStream unpacks (start.js).
 
 page.py OUTPUT --ui TForm1.ui --shell shell.html --style style.css --translations umbrett_en.ts...
         --font Serif.ttf --icon umbrett.svg --help Umbrett.hlp Umbrett.en.hlp...
         --markdown-it markdown-it.js --texts-js texts.js --window-js window.js --help-js help.js
         --measure-js measure.js
-        --start-js start.js --program umbrett.js --notices copyright GPL-2...
+        --start-js start.js --program umbrett.js --wasm umbrett.wasm --notices copyright GPL-2...
 
 Beside OUTPUT it writes OUTPUT.inputs.json, every input by its option, so that a test can tell
 which works the page bundles.
 """
 import argparse
 import base64
-import gzip
 import hashlib
 import html
 import io
 import json
 import os
 import re
+import subprocess
 import sys
+import tempfile
 import unicodedata
 import xml.etree.ElementTree as ElementTree
+import zlib
+
+from fontTools import subset
 
 import ui
 
@@ -44,6 +50,37 @@ def script(text, name):
     return re.sub(r"^//# sourceMappingURL=.*$", "", text, flags=re.MULTILINE)
 
 
+def packed(data):
+    """Raw deflate (DecompressionStream's "deflate-raw") as base64, by zopfli: some 6 % smaller
+    than zlib's best, which every byte of the page is worth."""
+    with tempfile.NamedTemporaryFile() as source:
+        source.write(data)
+        source.flush()
+        try:
+            deflated = subprocess.run(["zopfli", "--deflate", "-c", source.name],
+                                      check=True, capture_output=True).stdout
+        except (OSError, subprocess.CalledProcessError) as error:
+            sys.exit(f"page.py: zopfli failed ({error}): ./scripts/install-deps installs it")
+    if zlib.decompress(deflated, -15) != data:
+        sys.exit("page.py: zopfli's output does not give back its input")
+    return base64.b64encode(deflated).decode("ascii")
+
+
+def font(path, texts):
+    """The font as WOFF2 with the glyphs of these texts, and of printable ASCII, alone."""
+    options = subset.Options()
+    options.flavor = "woff2"  # needs brotli
+    options.hinting = False  # Chromium draws these glyphs to the same pixels without it
+    options.drop_tables += ["FFTM"]  # FontForge's time stamps
+    loaded = subset.load_font(path, options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(text="".join(sorted(set("".join(texts)) | set(map(chr, range(32, 127))))))
+    subsetter.subset(loaded)
+    out = io.BytesIO()
+    subset.save_font(loaded, out, options)
+    return out.getvalue()
+
+
 def source_hash(text):
     text = text.replace("\r\n", "\n").replace("\r", "\n")  # as the browser's parser reads it
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode() + "'"
@@ -53,9 +90,10 @@ def source_hash(text):
 TABLE_ALIGNMENTS = ("text-align:left", "text-align:center", "text-align:right")
 
 
-def policy(page):
+def policy(page, inserted):
     """The page's Content-Security-Policy: nothing but what the finished page holds. Its inline
-    scripts and styles by the hashes of their text as written, so that a changed script changes
+    scripts and styles by the hashes of their text as written, and the scripts that the page
+    inserts once unpacked (inserted) by the hashes of their text, so that a changed script changes
     the policy with it; the WebAssembly compiled from the program's own bytes; the font and the
     icon as data: URLs. No request leaves the page."""
     scripts = re.findall(r"<script>(.*?)</script>", page, re.DOTALL)  # no type: run
@@ -64,12 +102,11 @@ def policy(page):
         sys.exit("page.py: the page has no inline script or style to allow")
     return "; ".join([
         "default-src 'none'",
-        "script-src " + " ".join(map(source_hash, scripts)) + " 'wasm-unsafe-eval'",
+        "script-src " + " ".join(map(source_hash, scripts + inserted)) + " 'wasm-unsafe-eval'",
         "style-src " + " ".join(map(source_hash, styles)) + " 'unsafe-hashes' "
         + " ".join(map(source_hash, TABLE_ALIGNMENTS)),
         "font-src data:",
         "img-src data:",
-        "connect-src data:",  # the WebAssembly's bytes, read from its data: URL
         "base-uri 'none'",
         "form-action 'none'",
     ])
@@ -153,7 +190,8 @@ def main():
     parser = argparse.ArgumentParser(add_help=False)  # --help names the help file
     parser.add_argument("output")
     options = ("ui", "shell", "style", "font", "icon", "markdown_it", "texts_js", "window_js",
-               "help_js", "commands_js", "measure_js", "picture_js", "start_js", "program")
+               "help_js", "commands_js", "measure_js", "picture_js", "start_js", "program",
+               "wasm")
     for option in options:
         parser.add_argument("--" + option.replace("_", "-"), required=True)
     parser.add_argument("--translations", nargs="+", required=True)
@@ -174,16 +212,36 @@ def main():
         if no_script in texts.get(context, {})
     ]
     # Compressed, a quarter of their size; the page inflates them before the program starts.
-    # No time stamp in the gzip header, so that the same sources give the same page.
     help_files = "\n".join(
-        f'<script class="umbrett-help-file" type="text/plain" '
-        f'data-name="{html.escape(os.path.basename(path))}" data-encoding="gzip">'
-        f'{base64.b64encode(gzip.compress(read(path, "rb"), 9, mtime=0)).decode("ascii")}</script>'
+        f'<script class="umbrett-help-file" type="application/octet-stream" '
+        f'data-name="{html.escape(os.path.basename(path))}">'
+        f'{packed(read(path, "rb"))}</script>'
         for path in args.help
     )
+    # The glyphs of every text of the page: new languages and help files bring theirs.
+    texts = [read(path) for path in [args.ui, args.texts_js] + args.translations + args.help]
     style = read(args.style).replace(
-        "@SERIF_FONT@", base64.b64encode(read(args.font, "rb")).decode("ascii")
+        "@SERIF_FONT@", base64.b64encode(font(args.font, texts)).decode("ascii")
     ).replace("@SCRIPT_FONTS@", script_faces(args.font, args.script_fonts, catalogues))
+    # The messages before the program runs are at hand at once, in every language that has a
+    # catalogue, so that the page can choose its language before the rest is unpacked.
+    at_once = [own_text(texts_js, name) for name in ("noWebAssembly", "failed")]
+    page_texts = {language: {} for language in catalogues}
+    for language, translated in catalogues.items():
+        for context, source in at_once:
+            if source in translated.get(context, {}):
+                page_texts[language].setdefault(context, {})[source] = translated[context][source]
+    # Run by start.js and help.js once unpacked: inline scripts that the page inserts. The
+    # program's is the page's window, help, measurements, commands and picture, then Emscripten's
+    # glue.
+    markdown_it = script(read(args.markdown_it), args.markdown_it)
+    program = "\n".join(
+        script(read(path), path)
+        for path in (args.window_js, args.help_js, args.measure_js, args.commands_js,
+                     args.picture_js, args.program)
+    )
+    if "\r" in markdown_it + program:
+        sys.exit("page.py: an inserted script holds a CR, which its hash would not match")
     pieces = {
         "@TITLE@": html.escape(layout.title),
         # The program's icon, inside as all else: a browser would ask a server for /favicon.ico.
@@ -195,28 +253,27 @@ def main():
             f'{html.escape(text)}</p>'
             for language, text in said
         ),
-        "@CATALOGUES@": json.dumps(catalogues, ensure_ascii=True, sort_keys=True).replace(
+        "@PAGE_TEXTS@": json.dumps(page_texts, ensure_ascii=False, sort_keys=True).replace(
             "<", "\\u003c"
         ),
+        "@CATALOGUES@": packed(
+            json.dumps(catalogues, ensure_ascii=False, sort_keys=True).encode("utf-8")
+        ),
         "@HELP_FILES@": help_files,
-        "@MARKDOWN_IT@": script(read(args.markdown_it), args.markdown_it),
+        "@MARKDOWN_IT@": packed(markdown_it.encode("utf-8")),
         "@TEXTS_JS@": script(texts_js, args.texts_js),
-        "@WINDOW_JS@": script(read(args.window_js), args.window_js),
-        "@HELP_JS@": script(read(args.help_js), args.help_js),
-        "@COMMANDS_JS@": script(read(args.commands_js), args.commands_js),
-        "@PICTURE_JS@": script(read(args.picture_js), args.picture_js),
-        "@MEASURE_JS@": script(read(args.measure_js), args.measure_js),
         "@START_JS@": script(read(args.start_js), args.start_js),
-        "@PROGRAM_JS@": script(read(args.program), args.program),
+        "@PROGRAM_JS@": packed(program.encode("utf-8")),
+        "@WASM@": packed(read(args.wasm, "rb")),
     }
     # The licences of what the page bundles travel with it, shown from the help's "About" topic.
     notices = "\n\n".join(read(path).rstrip("\n") for path in args.notices) + "\n"
-    pieces["@NOTICES@"] = html.escape(notices, quote=False)
+    pieces["@NOTICES@"] = packed(notices.encode("utf-8"))
     page = read(args.shell)
     # One pass, so that no piece is searched for the place-holders of another.
     page = re.sub("|".join(map(re.escape, pieces)), lambda m: pieces[m.group(0)], page)
     # Last, over the page as it is written; the place-holder is in the head, before every piece.
-    page = page.replace("@POLICY@", html.escape(policy(page)), 1)
+    page = page.replace("@POLICY@", html.escape(policy(page, [markdown_it, program])), 1)
     with open(args.output, "w", encoding="utf-8") as out:
         out.write(page)
     inputs = {name: value for name, value in vars(args).items() if name != "output"}
