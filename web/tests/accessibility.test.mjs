@@ -228,7 +228,7 @@ test('with reduced motion the page starts paused and says why, beside a button t
 async function pageLanguages() {
   const { page } = await open(browser);
   const languages = await page.evaluate(() =>
-    Object.keys(JSON.parse(document.getElementById('umbrett-catalogues').textContent)));
+    Object.keys(JSON.parse(document.getElementById('umbrett-page-texts').textContent)));
   await page.close();
   return ['ru', ...languages];
 }
