@@ -6,6 +6,8 @@
 
 #include <X11/keysym.h>
 
+#include <unistd.h>
+
 namespace {
 
 // What Orca has spoken since the start of its log: the texts of its "SPEECH OUTPUT" lines.
@@ -62,8 +64,8 @@ private slots:
     void helpLinksAreAnnouncedAndFollowed();
 
 private:
-    // Orca, then the program, each on the private bus; false where either did not come up.
-    bool StartBoth();
+    // Orca, then the program, each on the private bus; empty, or what did not come up.
+    QString StartBoth();
     // Tab from the window's first button to the one of that name, as Orca announces it.
     bool TabTo(const QString &name);
     // Tab in the help from link to link, each announced as a link, to the one of that text.
@@ -90,7 +92,8 @@ void EndToEndOrcaTest::initTestCase()
 
 void EndToEndOrcaTest::init()
 {
-    QVERIFY2(StartBoth(), qPrintable(log_ ? log_->Since(0) : QString("no Orca")));
+    const QString failure = StartBoth();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure + ": " + (log_ ? log_->Since(0) : QString())));
 }
 
 void EndToEndOrcaTest::cleanup()
@@ -99,7 +102,7 @@ void EndToEndOrcaTest::cleanup()
     orca_.reset();
 }
 
-bool EndToEndOrcaTest::StartBoth()
+QString EndToEndOrcaTest::StartBoth()
 {
     static int run = 0;
     const QString folder = home_.filePath(QString::number(++run));
@@ -113,11 +116,21 @@ bool EndToEndOrcaTest::StartBoth()
     // is written, line by line.
     QFile customizations(folder + "/prefs/orca-customizations.py");
     if (!customizations.open(QIODevice::WriteOnly))
-        return false;
+        return "no settings folder for Orca";
     customizations.write("import orca.debug\n"
                          "if orca.debug.debugFile:\n"
                          "    orca.debug.debugFile.reconfigure(line_buffering=True)\n");
     customizations.close();
+    // Orca will not start while another runs for the same user, on whatever display and bus:
+    // the only Orcas this one is to look for are those this test started.
+    QDir().mkpath(folder + "/bin");
+    QFile pgrep(folder + "/bin/pgrep");
+    if (!pgrep.open(QIODevice::WriteOnly))
+        return "no folder for Orca's pgrep";
+    pgrep.write(
+        QStringLiteral("#!/bin/sh\nexec /usr/bin/pgrep -P %1 \"$@\"\n").arg(getpid()).toUtf8());
+    pgrep.close();
+    pgrep.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QStringList session = {"DBUS_SESSION_BUS_ADDRESS=" +
                                      qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
                                  "HOME=" + folder, "XDG_RUNTIME_DIR=" + folder + "/runtime",
@@ -125,35 +138,45 @@ bool EndToEndOrcaTest::StartBoth()
 
     server = std::make_unique<XServer>(screenSize.width(), screenSize.height());
     if (!server->Ok())
-        return false;
-    // Orca first, so that the program finds a screen reader listening as it starts.
-    orca_ = std::make_unique<Program>(
-        "/usr/bin/orca", *server, QStringList{"-u", folder + "/prefs", "--debug-file=" + logPath},
-        session);
-    if (!log_->Speaks("", 0, 20000))
-        return false; // Orca says that it runs
+        return "Xvfb did not start";
+    // Orca first, so that the program finds a screen reader listening as it starts. One that ends
+    // at once is reaped at once and tried again.
+    for (int attempt = 0;; ++attempt) {
+        orca_ = std::make_unique<Program>(
+            "/usr/bin/orca", *server,
+            QStringList{"-u", folder + "/prefs", "--debug-file=" + logPath},
+            session + QStringList{"PATH=" + folder + "/bin:" + qEnvironmentVariable("PATH")});
+        const bool ended =
+            !WaitFor([&] { return !orca_->Running() || log_->Count() > 0; }, 20000) ||
+            !orca_->Running();
+        if (!ended)
+            break; // Orca says that it runs
+        if (attempt == 10)
+            return "Orca did not start";
+        QTest::qWait(1000);
+    }
     program = std::make_unique<Program>(UMBRETT_BINARY, *server, QStringList{},
                                         session + QStringList{"LANGUAGE=ru"});
     window = server->FindWindow("Umbrett1.0");
     if (!window)
-        return false;
+        return "no window";
     if (!WaitFor(
             [&] {
                 screen = LocateMainWindow(*server, window);
                 return screen.Found;
             },
             10000))
-        return false;
+        return "the lattice is not on the screen";
     // Without a window manager a click gives the window the keyboard.
     const QPoint inside = screen.FieldView().center();
     server->Click(inside.x(), inside.y());
     if (!WaitFor([&] { return server->Focused() == window; }, 5000))
-        return false;
+        return "the window did not take the keyboard";
     // Orca has found the window: what follows is heard in its turn.
     if (!log_->Speaks("Umbrett1.0", 0))
-        return false;
+        return "Orca did not find the window";
     QTest::qWait(500);
-    return true;
+    return {};
 }
 
 bool EndToEndOrcaTest::TabTo(const QString &name)

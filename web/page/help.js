@@ -10,7 +10,7 @@ const UmbrettHelp = (() => {
   let panel = null;
   let heading = null;
   let body = null;
-  let returnFocus = null; // what had the focus before the panel took it
+  const returns = new Map(); // a panel open as a dialog -> what had the focus before it took it
 
   const escape = (text) => markdown.utils.escapeHtml(text);
   const files = new Map(); // name -> bytes of the help files in the page
@@ -64,8 +64,7 @@ const UmbrettHelp = (() => {
     panel.id = 'umbrett-help';
     panel.setAttribute('role', 'dialog');
     panel.setAttribute('aria-labelledby', 'umbrett-help-title');
-    panel.setAttribute('aria-modal', 'true'); // the keyboard stays in it until Esc
-    panel.addEventListener('keydown', keepTabInside);
+    asDialog(panel);
     panel.dir = UmbrettTexts.direction; // the Arabic help reads right to left
     const header = document.createElement('header');
     heading = document.createElement('h2');
@@ -119,10 +118,12 @@ const UmbrettHelp = (() => {
     if (panel && !panel.hidden) placeBeside(panel);
   }
 
-  // Tab and Shift+Tab go round what takes the focus in the panel, and never leave it.
+  // A panel of the page as a dialog for the keyboard (the help, the measurements): Tab and
+  // Shift+Tab go round what takes the focus in it and never leave it; opened, it takes the focus;
+  // closed, it gives the focus back where it was.
   function keepTabInside(event) {
     if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey) return;
-    const stops = [...panel.querySelectorAll('button, a[href], [tabindex="0"]')]
+    const stops = [...event.currentTarget.querySelectorAll('button, a[href], [tabindex="0"]')]
       .filter((e) => e.getClientRects().length);
     if (!stops.length) return;
     const at = stops.indexOf(document.activeElement);
@@ -132,16 +133,32 @@ const UmbrettHelp = (() => {
     event.preventDefault();
   }
 
+  function asDialog(element) {
+    element.setAttribute('aria-modal', 'true'); // the keyboard stays in it until Esc
+    element.addEventListener('keydown', keepTabInside);
+  }
+
+  function takeFocus(element, target) {
+    const from = document.activeElement;
+    if (!element.contains(from)) returns.set(element, from);
+    target.focus();
+  }
+
+  // Called as it hides, before the hidden panel has lost the focus.
+  function giveFocusBack(element, hadFocus) {
+    const back = returns.get(element);
+    returns.delete(element);
+    if (hadFocus && back && back.isConnected && back !== document.body) back.focus();
+  }
+
   // The focus goes into the panel, to its title, and comes back where it was when it closes.
   function present(title) {
     if (!panel) make();
-    const from = document.activeElement;
-    if (!panel.contains(from)) returnFocus = from;
     heading.textContent = title;
     panel.hidden = false;
     place();
     body.scrollTop = 0;
-    heading.focus();
+    takeFocus(panel, heading);
   }
 
   function showTopic(id, text, fileTopics) {
@@ -195,9 +212,7 @@ const UmbrettHelp = (() => {
     if (!panel || panel.hidden) return false;
     const hadFocus = panel.contains(document.activeElement) || document.activeElement === document.body;
     panel.hidden = true;
-    const back = returnFocus;
-    returnFocus = null;
-    if (hadFocus && back && back.isConnected && back !== document.body) back.focus();
+    giveFocusBack(panel, hadFocus);
     return true;
   }
 
@@ -210,5 +225,6 @@ const UmbrettHelp = (() => {
 
   return {
     showTopic, showMessage, close: hide, file, hold, holdRenderer, holdNotices, place, placeBeside,
+    asDialog, takeFocus, giveFocusBack,
   };
 })();

@@ -27,6 +27,7 @@ const UmbrettMeasure = (() => {
     const header = document.createElement('header');
     heading = document.createElement('h2');
     heading.id = 'umbrett-measure-title';
+    heading.tabIndex = -1; // where the focus lands, so that the title is read first
     const close = document.createElement('button');
     close.type = 'button';
     close.textContent = '×';
@@ -46,6 +47,7 @@ const UmbrettMeasure = (() => {
                     button('clear', 'umbrett_measure_clear'));
     body.append(values, plots, table, commands);
     panel.append(header, body);
+    UmbrettHelp.asDialog(panel);
     document.body.append(panel);
   }
 
@@ -137,12 +139,17 @@ const UmbrettMeasure = (() => {
     for (const name of ['copy', 'save', 'clear']) buttons[name].textContent = content[name];
     buttons.copy.title = 'Ctrl+Shift+C';
     panel.hidden = false;
-    if (opening) UmbrettHelp.placeBeside(panel);
+    if (opening) {
+      UmbrettHelp.placeBeside(panel);
+      UmbrettHelp.takeFocus(panel, heading);
+    }
   }
 
   function hide() {
     if (!panel || panel.hidden) return false;
+    const hadFocus = panel.contains(document.activeElement) || document.activeElement === document.body;
     panel.hidden = true;
+    UmbrettHelp.giveFocusBack(panel, hadFocus);
     return true;
   }
 

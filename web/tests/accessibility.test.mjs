@@ -170,6 +170,37 @@ test('F1 takes the focus into the help, a named dialog; Tab stays in it; Esc ret
   assert.equal(await focused(page), 'Button4');
 });
 
+test('Ctrl+M takes the focus into the measurements, a named dialog; Tab stays in it; Esc returns it', async () => {
+  const { page } = await open(browser);
+  await page.setViewport({ width: 1280, height: 800 });
+  await waitForTicks(page, 2);
+  await tabTo(page, 'Button3');
+  await press(page, 'Control+m');
+  await page.waitForFunction(() => document.getElementById('umbrett-measure')?.hidden === false, Polling);
+  const dialog = await page.evaluate(() => {
+    const panel = document.getElementById('umbrett-measure');
+    const name = document.getElementById(panel.getAttribute('aria-labelledby')).textContent;
+    const values = [...panel.querySelectorAll('dt')].map((dt) => [dt.textContent, dt.nextElementSibling?.textContent]);
+    const plots = [...panel.querySelectorAll('canvas')].map((c) => [c.getAttribute('role'), c.getAttribute('aria-label')]);
+    return { role: panel.getAttribute('role'), name, focus: document.activeElement.id, values, plots };
+  });
+  assert.equal(dialog.role, 'dialog');
+  assert.equal(dialog.name, 'Измерения');
+  assert.equal(dialog.focus, 'umbrett-measure-title');
+  assert.ok(dialog.values.length && dialog.values.every(([label, value]) => label && value), JSON.stringify(dialog.values));
+  assert.ok(dialog.plots.length && dialog.plots.every(([role, label]) => role === 'img' && /\p{Nd}|—|-/u.test(label)),
+    JSON.stringify(dialog.plots));
+  for (let i = 0; i < 8; ++i) {
+    await press(page, i % 3 === 2 ? 'Shift+Tab' : 'Tab');
+    assert.ok(await page.evaluate(() => document.getElementById('umbrett-measure').contains(document.activeElement)),
+      'Tab left the measurements');
+  }
+  await page.keyboard.press('Escape');
+  assert.equal(await page.evaluate(() => document.getElementById('umbrett-measure').hidden), true);
+  assert.equal(await focused(page), 'Button3');
+  await page.close();
+});
+
 test('at 320 CSS px (400 % zoom) the toolbar wraps, the help takes the width and its text wraps', async () => {
   const { page } = await open(browser);
   await page.setViewport({ width: 320, height: 480 });
@@ -192,6 +223,21 @@ test('at 320 CSS px (400 % zoom) the toolbar wraps, the help takes the width and
   assert.ok(fit.left >= 0 && fit.right <= fit.room, JSON.stringify(fit));
   assert.equal(fit.scrolls, false, 'the topic scrolls sideways');
   assert.equal(fit.wide, 0);
+  await page.keyboard.press('Escape');
+  await press(page, 'Control+m');
+  await page.waitForFunction(() => document.getElementById('umbrett-measure')?.hidden === false, Polling);
+  const measure = await page.evaluate(() => {
+    const panel = document.getElementById('umbrett-measure');
+    const r = panel.getBoundingClientRect();
+    const content = panel.querySelector('.content');
+    const table = panel.querySelector('table');
+    return { left: r.left, right: r.right, room: document.documentElement.clientWidth,
+      // the table alone may scroll sideways, in its own box
+      scrolls: content.scrollWidth > content.clientWidth, tableInside: table.getBoundingClientRect().right <= r.right + 1 };
+  });
+  assert.ok(measure.left >= 0 && measure.right <= measure.room, JSON.stringify(measure));
+  assert.equal(measure.scrolls, false, 'the measurements scroll sideways');
+  assert.ok(measure.tableInside, JSON.stringify(measure));
 });
 
 test('with reduced motion the page starts paused and says why, beside a button that goes on', async () => {
@@ -244,7 +290,7 @@ async function violations(page) {
   });
 }
 
-test('axe-core finds no violation of WCAG 2.2 A and AA, help closed and open, in every language', async () => {
+test('axe-core finds no violation of WCAG 2.2 A and AA, the panels closed and open, in every language', async () => {
   for (const language of await pageLanguages()) {
     const { page } = await open(browser, { languages: [language] });
     await waitForTicks(page, 12);
@@ -252,6 +298,10 @@ test('axe-core finds no violation of WCAG 2.2 A and AA, help closed and open, in
     await page.keyboard.press('F1');
     await page.waitForFunction(() => document.getElementById('umbrett-help')?.dataset.topic === 'F1', Polling);
     assert.deepEqual(await violations(page), [], `${language}, help open`);
+    await press(page, 'Control+m');
+    await page.waitForFunction(() => document.getElementById('umbrett-measure')?.hidden === false, Polling);
+    assert.deepEqual(await violations(page), [], `${language}, measurements open`);
+    await page.keyboard.press('Escape');
     await page.keyboard.press('F10');
     await page.keyboard.press('ArrowDown');
     assert.deepEqual(await violations(page), [], `${language}, menu open`);
