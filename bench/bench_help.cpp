@@ -60,6 +60,14 @@ void HelpBenchmarks::Files()
                                       MaxParagraphLength / MaxLineLength) +
                           "\n",
                       MaxTopicSize));
+    row("a letter and 998 combining accents in every paragraph, 64 KiB",
+        hostile::AccentedLetters(MaxTopicSize));
+    row("an Arabic letter and 998 marks in every paragraph, 64 KiB",
+        hostile::ArabicMarks(MaxTopicSize));
+    row("letters with as many accents as are shown, 64 KiB", hostile::MostMarksShown(MaxTopicSize));
+    row("emphasis runs that never close, in paragraphs of 4 lines, 64 KiB",
+        hostile::EmphasisRuns(MaxTopicSize));
+    row("as many topics as 1 MiB holds", hostile::ManyTopics(MaxHelpFileSize));
     row("the shipped text repeated, 64 KiB", hostile::RepeatedText(real, MaxTopicSize));
     row("the shipped help", real);
     row("a 1 MiB file of nested emphasis, refused", hostile::NestedEmphasis(MaxHelpFileSize));

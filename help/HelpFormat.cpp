@@ -1,6 +1,9 @@
 // The help file's rules: UTF-8 validity, topics and line ends, the limits of a topic, titles.
 #include "help/HelpFormat.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr std::string_view TopicMark = "@topic";
@@ -42,6 +45,15 @@ char32_t NextCodePoint(std::string_view text, std::size_t &at)
     at += length;
     return c;
 }
+
+struct CodePointRange
+{
+    char32_t First, Last;
+};
+
+constexpr CodePointRange CombiningMarks[] = {
+#include "help/CombiningMarks.inc"
+};
 
 void AppendUtf8(std::string &out, char32_t c)
 {
@@ -299,4 +311,32 @@ std::string TitleText(std::string_view heading)
     while (!cut.empty() && cut.back() == ' ')
         cut.pop_back();
     return cut + "…";
+}
+
+bool IsCombiningMark(char32_t c)
+{
+    const CodePointRange *end = std::end(CombiningMarks);
+    const CodePointRange *range =
+        std::upper_bound(std::begin(CombiningMarks), end, c,
+                         [](char32_t value, const CodePointRange &r) { return value < r.First; });
+    return range != std::begin(CombiningMarks) && c <= (range - 1)->Last;
+}
+
+ShortenedMarks ShortenMarks(std::string_view markdown)
+{
+    ShortenedMarks shortened;
+    shortened.Markdown.reserve(markdown.size());
+    std::size_t marks = 0; // after the last character that is none
+    for (std::size_t at = 0; at < markdown.size();) {
+        const std::size_t from = at;
+        const char32_t c = NextCodePoint(markdown, at);
+        if (!IsCombiningMark(c))
+            marks = 0;
+        else if (++marks > MaxMarksPerCharacter) {
+            ++shortened.Dropped;
+            continue;
+        }
+        shortened.Markdown.append(markdown.substr(from, at - from));
+    }
+    return shortened;
 }

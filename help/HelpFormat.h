@@ -23,6 +23,11 @@ constexpr std::size_t MaxNesting = 16;           // [levels] at the start of a l
 // Longer titles are cut: a window title is one short line.
 constexpr std::size_t MaxTitleLength = 120; // [characters]
 
+// A character carries at most this many combining marks (and joiners, emoji modifiers, tags)
+// after it; the rest are not shown. A grapheme cluster costs the layout far more than its length
+// says; Unicode's stream-safe text format allows 30 in a row, and no language needs more.
+constexpr std::size_t MaxMarksPerCharacter = 30; // [code points]
+
 struct HelpTopic
 {
     std::string Id;       // the identifier that the program and links name, as "F1"
@@ -67,6 +72,19 @@ struct TopicCheck
 TopicCheck CheckTopic(std::string_view markdown);
 // The same for a topic of a file, its line counted in the file, where the file's author looks.
 TopicCheck CheckTopicInFile(const HelpTopic &topic);
+
+// True for a code point that extends the character before it: a combining mark (Unicode's
+// categories Mn, Mc and Me), a joiner, an emoji modifier or a tag.
+bool IsCombiningMark(char32_t c);
+
+struct ShortenedMarks
+{
+    std::string Markdown;    // with at most MaxMarksPerCharacter marks after each character
+    std::size_t Dropped = 0; // marks left out
+};
+// The topic's Markdown as it is shown: the marks after a character beyond the first
+// MaxMarksPerCharacter are left out. The text must be well-formed UTF-8.
+ShortenedMarks ShortenMarks(std::string_view markdown);
 
 // A heading as a window title: without control characters (C0 and C1, DEL), bidirectional
 // marks, embeddings, overrides and isolates, line and paragraph separators, byte order marks,

@@ -26,6 +26,9 @@ const HelpMessage HelpFileInNoFolder = {
 
 const HelpMessage HelpTopicMissing = {
     "HelpFile", QT_TRANSLATE_NOOP("HelpFile", "В файле справки «%1» нет раздела «%2».")};
+const HelpMessage HelpMarksShortened = {
+    "HelpFile", QT_TRANSLATE_NOOP("HelpFile", "В этом разделе у некоторых букв больше %1 "
+                                              "диакритических знаков; показаны первые %1 из них.")};
 const HelpMessage HelpTopicTimedOut = {
     "HelpFile", QT_TRANSLATE_NOOP("HelpFile", "Раздел «%2» файла справки «%1» не удалось "
                                               "подготовить за 2 секунды.")};

@@ -30,6 +30,10 @@ extern const HelpMessage HelpFileInNoFolder;
 extern const HelpMessage HelpTopicMissing;
 extern const HelpMessage HelpTopicTimedOut;
 
+// Below a topic whose characters carry more marks than shown (ShortenMarks): %1 is
+// MaxMarksPerCharacter.
+extern const HelpMessage HelpMarksShortened;
+
 // A topic that breaks a limit of CheckTopic: the message, and its numbers from %3 on.
 struct TopicFaultMessage
 {

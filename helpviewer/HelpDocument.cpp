@@ -2,6 +2,7 @@
 #include "helpviewer/HelpDocument.h"
 
 #include "help/HelpFormat.h"
+#include "toolkit/Translations.h"
 
 #include <QList>
 #include <QTextBlock>
@@ -82,6 +83,17 @@ std::unique_ptr<HelpDocument> BuildHelpDocument(const QString &markdown,
     }
     edit.endEditBlock();
     return document;
+}
+
+std::unique_ptr<HelpDocument>
+BuildTopicDocument(const std::string &markdown, const std::function<bool(const QString &)> &isTopic,
+                   Qt::LayoutDirection direction)
+{
+    ShortenedMarks shown = ShortenMarks(markdown);
+    if (shown.Dropped > 0)
+        shown.Markdown +=
+            "\n\n" + Translated(HelpMarksShortened).arg(MaxMarksPerCharacter).toStdString() + "\n";
+    return BuildHelpDocument(QString::fromStdString(shown.Markdown), isTopic, direction);
 }
 
 QString TopicTitle(const QTextDocument &document, const QString &id)

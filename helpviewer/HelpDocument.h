@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 // Loads nothing: QTextDocument's own fallback would read a picture relative to the current
 // folder, and a browser's would follow any address.
@@ -26,6 +27,12 @@ protected:
 std::unique_ptr<HelpDocument>
 BuildHelpDocument(const QString &markdown, const std::function<bool(const QString &)> &isTopic,
                   Qt::LayoutDirection direction = Qt::LayoutDirectionAuto);
+
+// The document of a topic's Markdown as the help shows it: each character with at most
+// MaxMarksPerCharacter combining marks (ShortenMarks), and a note below where some were left out.
+std::unique_ptr<HelpDocument>
+BuildTopicDocument(const std::string &markdown, const std::function<bool(const QString &)> &isTopic,
+                   Qt::LayoutDirection direction = Qt::LayoutDirectionAuto);
 
 // The window title of a topic: its first heading, at any level, that says something, as TitleText
 // makes it; else the topic's identifier.

@@ -126,9 +126,9 @@ void Prepare(const std::shared_ptr<HelpJob::State> &state, const HelpRequest &re
         result->Topics ? Checked(request, result->Path, *result->Topics, result->Message) : nullptr;
     if (topic) {
         const HelpTopics topics = result->Topics;
-        result->Document = BuildHelpDocument(
-            QString::fromStdString(topic->Markdown),
-            [&](const QString &href) { return IsTopicLink(*topics, href); }, request.Direction);
+        result->Document = BuildTopicDocument(
+            topic->Markdown, [&](const QString &href) { return IsTopicLink(*topics, href); },
+            request.Direction);
         result->Title = TopicTitle(*result->Document, request.Topic);
     }
     std::lock_guard<std::mutex> hold(state->Lock);

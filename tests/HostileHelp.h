@@ -1,6 +1,9 @@
 // Hostile help files, generated: the shapes of Markdown that once froze the window, at any size.
 #pragma once
 
+#include "help/HelpFormat.h"
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -186,6 +189,54 @@ inline std::string ManyLinks(std::size_t size)
     return Fill(Repeat("[раздел](#F1) ", 10) + "\n", size);
 }
 
+// Letters that each carry that many combining marks, as many as a line holds, in paragraphs of
+// four lines: grapheme clusters whose layout costs more than their length says.
+inline std::string CombiningMarks(std::size_t size, const std::string &letter,
+                                  const std::string &mark, std::size_t marks)
+{
+    const std::size_t perLine = std::max<std::size_t>(1, (MaxLineLength - 1) / (marks + 2));
+    const std::string line = Repeat(letter + Repeat(mark, marks) + " ", perLine) + "\n";
+    return Fill(marks + 2 > MaxLineLength / 2 ? line + "\n" : Repeat(line, 4) + "\n", size);
+}
+
+inline std::string AccentedLetters(std::size_t size)
+{
+    return CombiningMarks(size, "a", "\u0301", MaxLineLength - 2); // COMBINING ACUTE ACCENT
+}
+
+inline std::string ArabicMarks(std::size_t size)
+{
+    return CombiningMarks(size, "\u0628", "\u064E", MaxLineLength - 2); // BEH, FATHA
+}
+
+// As many marks on every letter as are shown, on as many letters as fit.
+inline std::string MostMarksShown(std::size_t size)
+{
+    return CombiningMarks(size, "a", "\u0301", MaxMarksPerCharacter);
+}
+
+// Emphasis that never closes, "**a" after "**a", in paragraphs of four full lines.
+inline std::string EmphasisRuns(std::size_t size)
+{
+    const std::string line = Repeat("**a", (MaxLineLength - 1) / 3) + "\n";
+    return Fill(line + line + line + line + "\n", size);
+}
+
+// As many topics as the file holds, each one line.
+inline std::string ManyTopics(std::size_t size)
+{
+    std::string text;
+    for (std::size_t i = 0;; ++i) {
+        const std::string topic = "@topic " + std::to_string(i) + "\n";
+        if (text.size() + topic.size() + 12 > size)
+            break;
+        text += topic;
+    }
+    text += "@topic F1\n#\n";
+    text.append(size > text.size() ? size - text.size() : 0, '\n');
+    return text;
+}
+
 struct Case
 {
     const char *Name;
@@ -208,6 +259,9 @@ inline const std::vector<Case> &Cases()
         {"a huge heading", HugeHeading},
         {"entities, headings, references, a table and links", Everything},
         {"many links", ManyLinks},
+        {"letters with 998 accents", AccentedLetters},
+        {"Arabic letters with 998 marks", ArabicMarks},
+        {"emphasis runs that never close", EmphasisRuns},
     };
     return cases;
 }

@@ -17,13 +17,19 @@ namespace {
 const QString Suffix = QStringLiteral(" — Справка Umbrett");
 constexpr int HelpDeadlineMs = 2000; // a window that waited for the hung reader would take it
 
-// [ms] between captures of the field view, which changes at every tick (100 ms) unless the window
-// stands still. The program is built to stand still for at most 100 ms because of the help (see
-// bench_help); under the sanitizers it runs two to three times slower.
+// [ms] the field view, which changes at every tick (100 ms), may stand still: one tick and 50 ms
+// more for the help (see bench_help). Under the sanitizers the program runs two to three times
+// slower.
+// Two kinds of file are held to what they were before, as each costs Qt one call that cannot be
+// cut into slices: random text in a hundred scripts, for which Qt looks through every fallback font
+// for a character that none has the first time in a process (200-360 ms with Debian's Noto fonts
+// installed), and paragraphs of 1,300 runs of emphasis, each laid out in about 50 ms.
 #ifdef UMBRETT_SANITIZED
-constexpr int CaptureEvery = 400;
+constexpr int MostStill = 400;
+constexpr int MostStillInOneCall = 800;
 #else
-constexpr int CaptureEvery = 200;
+constexpr int MostStill = 150;
+constexpr int MostStillInOneCall = 400;
 #endif
 
 enum class Kind {
@@ -35,7 +41,7 @@ enum class Kind {
 enum class Shows {
     Topic,
     Message,
-    Either, // the topic, or that it could not be prepared in time (in a slow build)
+    Either, // the topic, or that it could not be prepared in time: random text in many scripts
 };
 
 std::string RealHelp()
@@ -87,6 +93,8 @@ private:
     // The shapes that once froze the window, each as large as a help file may be.
     static void Shapes(std::size_t from, std::size_t to);
     void F1KeepsTheWindowAlive();
+    // The longest the field view went without a change, watched for that long from now.
+    qint64 LongestStill(int forMs) const;
 };
 
 void EndToEndHostileTest::cleanup()
@@ -99,6 +107,7 @@ void EndToEndHostileTest::Columns()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<Shows>("shows");
+    QTest::addColumn<int>("mostStill"); // [ms]
 }
 
 void EndToEndHostileTest::Shapes(std::size_t from, std::size_t to)
@@ -106,7 +115,7 @@ void EndToEndHostileTest::Shapes(std::size_t from, std::size_t to)
     const std::vector<hostile::Case> &shapes = hostile::Cases();
     for (std::size_t i = from; i < to && i < shapes.size(); ++i)
         QTest::newRow(shapes[i].Name)
-            << Bytes(shapes[i].Make(MaxHelpFileSize)) << Kind::Text << Shows::Message;
+            << Bytes(shapes[i].Make(MaxHelpFileSize)) << Kind::Text << Shows::Message << MostStill;
 }
 
 void EndToEndHostileTest::moreMarkdownThatFroze_data()
@@ -114,34 +123,47 @@ void EndToEndHostileTest::moreMarkdownThatFroze_data()
     Columns();
     Shapes(6, hostile::Cases().size());
     QTest::newRow("the shipped text repeated to 994 KB")
-        << Bytes(hostile::RepeatedText(RealHelp(), 994 * 1024)) << Kind::Text << Shows::Message;
+        << Bytes(hostile::RepeatedText(RealHelp(), 994 * 1024)) << Kind::Text << Shows::Message
+        << MostStill;
 }
 
 void EndToEndHostileTest::heaviestWithinTheLimits_data()
 {
     Columns();
     QTest::newRow("entities, headings, references, a table and links")
-        << Bytes(hostile::Everything(MaxTopicSize)) << Kind::Text << Shows::Topic;
+        << Bytes(hostile::Everything(MaxTopicSize)) << Kind::Text << Shows::Topic << MostStill;
     QTest::newRow("links between topics")
         << Bytes(hostile::Fill(hostile::Repeat("[раздел](#F1) ", 10) + "\n\n", MaxTopicSize))
-        << Kind::Text << Shows::Topic;
+        << Kind::Text << Shows::Topic << MostStill;
     QTest::newRow("pictures") << Bytes(hostile::Fill(hostile::Repeat("![p](p.png) ", 80) + "\n\n",
                                                      MaxTopicSize))
-                              << Kind::Text << Shows::Topic;
+                              << Kind::Text << Shows::Topic << MostStill;
     QTest::newRow("random UTF-8 in many scripts, in the longest paragraphs")
         << Bytes(hostile::RandomParagraphs(MaxTopicSize, MaxLineLength, MaxParagraphLength))
-        << Kind::Text << Shows::Either;
+        << Kind::Text << Shows::Either << MostStillInOneCall;
     QTest::newRow("random UTF-8 in many scripts")
-        << Bytes(hostile::RandomUtf8(MaxTopicSize)) << Kind::Text << Shows::Either;
+        << Bytes(hostile::RandomUtf8(MaxTopicSize)) << Kind::Text << Shows::Either
+        << MostStillInOneCall;
+    QTest::newRow("a letter and 998 accents in every paragraph")
+        << Bytes(hostile::AccentedLetters(MaxTopicSize)) << Kind::Text << Shows::Topic << MostStill;
+    QTest::newRow("an Arabic letter and 998 marks in every paragraph")
+        << Bytes(hostile::ArabicMarks(MaxTopicSize)) << Kind::Text << Shows::Topic << MostStill;
+    QTest::newRow("letters with as many accents as are shown")
+        << Bytes(hostile::MostMarksShown(MaxTopicSize)) << Kind::Text << Shows::Topic << MostStill;
+    QTest::newRow("emphasis runs that never close")
+        << Bytes(hostile::EmphasisRuns(MaxTopicSize)) << Kind::Text << Shows::Topic
+        << MostStillInOneCall;
+    QTest::newRow("as many topics as 1 MiB holds")
+        << Bytes(hostile::ManyTopics(MaxHelpFileSize)) << Kind::Text << Shows::Topic << MostStill;
 }
 
 void EndToEndHostileTest::specialFiles_data()
 {
     Columns();
     QTest::newRow("a file of /proc that claims to be regular and empty")
-        << QByteArray() << Kind::ProcFile << Shows::Message;
+        << QByteArray() << Kind::ProcFile << Shows::Message << MostStill;
     QTest::newRow("a read that never returns, as on a lost network file system")
-        << Bytes("@topic F1\n# Справка\n") << Kind::StalledRead << Shows::Message;
+        << Bytes("@topic F1\n# Справка\n") << Kind::StalledRead << Shows::Message << MostStill;
 }
 
 void EndToEndHostileTest::F1KeepsTheWindowAlive()
@@ -149,6 +171,7 @@ void EndToEndHostileTest::F1KeepsTheWindowAlive()
     QFETCH(QByteArray, content);
     QFETCH(Kind, kind);
     QFETCH(Shows, shows);
+    QFETCH(int, mostStill);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -172,19 +195,16 @@ void EndToEndHostileTest::F1KeepsTheWindowAlive()
     const QString failure = Start(path, {}, environment);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
-    // The field view goes on changing while the help is being prepared.
+    // The field view goes on changing while the help is being prepared and shown. What the
+    // window does without the help, on this machine now, is the yardstick: a machine this loaded
+    // may hold any program still for longer.
+    const qint64 alone = LongestStill(2500);
     QVERIFY(PressF1());
-    QElapsedTimer clock;
-    clock.start();
-    QImage before = Shot(screen.FieldView());
-    for (int capture = 1; capture * CaptureEvery <= 2000; ++capture) {
-        QTest::qSleep(int(qMax<qint64>(0, capture * CaptureEvery - clock.elapsed())));
-        const QImage now = Shot(screen.FieldView());
-        QVERIFY2(now != before, qPrintable(QString("no change in the %1 ms before %2 ms")
-                                               .arg(CaptureEvery)
-                                               .arg(clock.elapsed())));
-        before = now;
-    }
+    const qint64 withHelp = LongestStill(2500);
+    QVERIFY2(withHelp <= qMax<qint64>(mostStill, alone + 50),
+             qPrintable(QString("the window stood still for %1 ms after F1, %2 ms without it")
+                            .arg(withHelp)
+                            .arg(alone)));
 
     QVERIFY2(WaitFor([&] { return !HelpTitle(*server).isEmpty(); }, 10000),
              qPrintable("seen: " + server->WindowTitles().join(", ")));
@@ -195,6 +215,24 @@ void EndToEndHostileTest::F1KeepsTheWindowAlive()
     if (shows == Shows::Message)
         QVERIFY2(message, qPrintable(title));
     QVERIFY(program->Running());
+}
+
+qint64 EndToEndHostileTest::LongestStill(int forMs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    QImage before = Shot(screen.FieldView());
+    qint64 changed = 0, longest = 0;
+    while (clock.elapsed() < forMs) {
+        QTest::qSleep(5); // a capture takes a few milliseconds more
+        const QImage now = Shot(screen.FieldView());
+        if (now != before) {
+            longest = qMax(longest, clock.elapsed() - changed);
+            changed = clock.elapsed();
+            before = now;
+        }
+    }
+    return qMax(longest, clock.elapsed() - changed);
 }
 
 void EndToEndHostileTest::nothingBesideTheFileIsOpened()

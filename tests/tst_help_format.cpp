@@ -57,6 +57,10 @@ private slots:
     void checkTopic();
     void titleText_data();
     void titleText();
+    void isCombiningMark_data();
+    void isCombiningMark();
+    void shortenMarks_data();
+    void shortenMarks();
     void shippedHelpIsFarBelowTheLimits();
 };
 
@@ -290,6 +294,76 @@ void HelpFormatTest::titleText()
     QCOMPARE(QString::fromStdString(TitleText(Utf8(heading))), title);
 }
 
+void HelpFormatTest::isCombiningMark_data()
+{
+    QTest::addColumn<uint>("codePoint");
+    QTest::addColumn<bool>("mark");
+
+    QTest::newRow("a letter") << 0x61u << false;
+    QTest::newRow("a space") << 0x20u << false;
+    QTest::newRow("acute accent, the first of its block") << 0x300u << true;
+    QTest::newRow("the last of the block") << 0x36Fu << true;
+    QTest::newRow("Greek capital heta, right after it") << 0x370u << false;
+    QTest::newRow("Cyrillic titlo") << 0x483u << true;
+    QTest::newRow("Arabic fatha") << 0x64Eu << true;
+    QTest::newRow("Arabic beh") << 0x628u << false;
+    QTest::newRow("Devanagari vowel sign aa, a spacing mark") << 0x93Eu << true;
+    QTest::newRow("enclosing circle") << 0x20DDu << true;
+    QTest::newRow("zero-width joiner") << 0x200Du << true;
+    QTest::newRow("variation selector 16") << 0xFE0Fu << true;
+    QTest::newRow("emoji skin tone") << 0x1F3FBu << true;
+    QTest::newRow("a tag") << 0xE0041u << true;
+    QTest::newRow("the last variation selector") << 0xE01EFu << true;
+    QTest::newRow("the last code point") << 0x10FFFFu << false;
+}
+
+void HelpFormatTest::isCombiningMark()
+{
+    QFETCH(uint, codePoint);
+    QFETCH(bool, mark);
+    QCOMPARE(IsCombiningMark(char32_t(codePoint)), mark);
+}
+
+void HelpFormatTest::shortenMarks_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("dropped");
+
+    const QString acute = QString(QChar(0x301));
+    const QString fatha = QString(QChar(0x64E));
+    const QString most = acute.repeated(int(MaxMarksPerCharacter));
+    QTest::newRow("no marks") << "Ионы и электроны"
+                              << "Ионы и электроны" << 0;
+    QTest::newRow("Vietnamese, two on a letter") << "Việt"
+                                                 << "Việt" << 0;
+    QTest::newRow("as many as allowed") << "a" + most << "a" + most << 0;
+    QTest::newRow("one more") << "a" + most + acute << "a" + most << 1;
+    QTest::newRow("998 on one letter") << "a" + acute.repeated(998) + " b"
+                                       << "a" + most + " b" << 998 - int(MaxMarksPerCharacter);
+    QTest::newRow("each letter counts afresh")
+        << "a" + most + acute + "b" + most + acute << "a" + most + "b" + most << 2;
+    QTest::newRow("Arabic") << QString(QChar(0x628)) + fatha.repeated(40)
+                            << QString(QChar(0x628)) + fatha.repeated(int(MaxMarksPerCharacter))
+                            << 40 - int(MaxMarksPerCharacter);
+    QTest::newRow("marks and joiners together")
+        << "a" + QString(QChar(0x200D)).repeated(20) + acute.repeated(20)
+        << "a" + QString(QChar(0x200D)).repeated(20) + acute.repeated(10) << 10;
+    QTest::newRow("a line end is a character")
+        << most + "\n" + most + acute << most + "\n" + most << 1;
+    QTest::newRow("marks before any letter") << acute.repeated(31) << most << 1;
+}
+
+void HelpFormatTest::shortenMarks()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QString, shown);
+    QFETCH(int, dropped);
+    const ShortenedMarks shortened = ShortenMarks(Utf8(markdown));
+    QCOMPARE(QString::fromStdString(shortened.Markdown), shown);
+    QCOMPARE(int(shortened.Dropped), dropped);
+}
+
 void HelpFormatTest::shippedHelpIsFarBelowTheLimits()
 {
     QFile file(QCoreApplication::applicationDirPath() + "/Umbrett.hlp");
@@ -303,6 +377,7 @@ void HelpFormatTest::shippedHelpIsFarBelowTheLimits()
     for (const HelpTopic &topic : topics) {
         QVERIFY2(topic.Markdown.size() <= MaxTopicSize / 3, topic.Id.c_str());
         QCOMPARE(CheckTopic(topic.Markdown).Fault, TopicFault::None);
+        QCOMPARE(ShortenMarks(topic.Markdown).Dropped, std::size_t(0));
     }
 }
 

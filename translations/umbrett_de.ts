@@ -126,6 +126,10 @@
         <source>Раздел «%2» файла справки «%1» не удалось подготовить за 2 секунды.</source>
         <translation>Der Abschnitt „%2“ der Hilfedatei „%1“ konnte nicht innerhalb von 2 Sekunden vorbereitet werden.</translation>
     </message>
+    <message>
+        <source>В этом разделе у некоторых букв больше %1 диакритических знаков; показаны первые %1 из них.</source>
+        <translation>Einige Buchstaben dieses Themas tragen mehr als %1 diakritische Zeichen; nur die ersten %1 davon werden gezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>HelpLookup</name>

@@ -126,6 +126,10 @@
         <source>Раздел «%2» файла справки «%1» не удалось подготовить за 2 секунды.</source>
         <translation>The topic “%2” of the help file “%1” could not be prepared within 2 seconds.</translation>
     </message>
+    <message>
+        <source>В этом разделе у некоторых букв больше %1 диакритических знаков; показаны первые %1 из них.</source>
+        <translation>Some letters in this topic carry more than %1 diacritical marks; only the first %1 of them are shown.</translation>
+    </message>
 </context>
 <context>
     <name>HelpLookup</name>

@@ -126,6 +126,10 @@
         <source>Раздел «%2» файла справки «%1» не удалось подготовить за 2 секунды.</source>
         <translation>No se pudo preparar la sección «%2» del archivo de ayuda «%1» en 2 segundos.</translation>
     </message>
+    <message>
+        <source>В этом разделе у некоторых букв больше %1 диакритических знаков; показаны первые %1 из них.</source>
+        <translation>Algunas letras de este tema llevan más de %1 signos diacríticos; solo se muestran los primeros %1.</translation>
+    </message>
 </context>
 <context>
     <name>HelpLookup</name>

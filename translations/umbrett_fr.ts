@@ -126,6 +126,10 @@
         <source>Раздел «%2» файла справки «%1» не удалось подготовить за 2 секунды.</source>
         <translation>La rubrique « %2 » du fichier d’aide « %1 » n’a pas pu être préparée en 2 secondes.</translation>
     </message>
+    <message>
+        <source>В этом разделе у некоторых букв больше %1 диакритических знаков; показаны первые %1 из них.</source>
+        <translation>Certaines lettres de cette rubrique portent plus de %1 signes diacritiques ; seuls les %1 premiers sont affichés.</translation>
+    </message>
 </context>
 <context>
     <name>HelpLookup</name>

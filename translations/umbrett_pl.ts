@@ -126,6 +126,10 @@
         <source>Раздел «%2» файла справки «%1» не удалось подготовить за 2 секунды.</source>
         <translation>Nie udało się przygotować rozdziału „%2” pliku pomocy „%1” w ciągu 2 sekund.</translation>
     </message>
+    <message>
+        <source>В этом разделе у некоторых букв больше %1 диакритических знаков; показаны первые %1 из них.</source>
+        <translation>Niektóre litery w tym temacie mają ponad %1 znaków diakrytycznych; pokazano tylko pierwsze %1 z nich.</translation>
+    </message>
 </context>
 <context>
     <name>HelpLookup</name>

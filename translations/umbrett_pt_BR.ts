@@ -126,6 +126,10 @@
         <source>Раздел «%2» файла справки «%1» не удалось подготовить за 2 секунды.</source>
         <translation>Não foi possível preparar a seção “%2” do arquivo de ajuda “%1” em 2 segundos.</translation>
     </message>
+    <message>
+        <source>В этом разделе у некоторых букв больше %1 диакритических знаков; показаны первые %1 из них.</source>
+        <translation>Algumas letras deste tópico têm mais de %1 sinais diacríticos; apenas os primeiros %1 são mostrados.</translation>
+    </message>
 </context>
 <context>
     <name>HelpLookup</name>

@@ -126,6 +126,10 @@
         <source>Раздел «%2» файла справки «%1» не удалось подготовить за 2 секунды.</source>
         <translation>“%1” yardım dosyasının “%2” bölümü 2 saniye içinde hazırlanamadı.</translation>
     </message>
+    <message>
+        <source>В этом разделе у некоторых букв больше %1 диакритических знаков; показаны первые %1 из них.</source>
+        <translation>Bu konudaki bazı harflerde %1 taneden fazla aksan işareti var; yalnızca ilk %1 tanesi gösteriliyor.</translation>
+    </message>
 </context>
 <context>
     <name>HelpLookup</name>

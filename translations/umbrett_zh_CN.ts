@@ -126,6 +126,10 @@
         <source>Раздел «%2» файла справки «%1» не удалось подготовить за 2 секунды.</source>
         <translation>未能在 2 秒内准备好帮助文件“%1”的“%2”主题。</translation>
     </message>
+    <message>
+        <source>В этом разделе у некоторых букв больше %1 диакритических знаков; показаны первые %1 из них.</source>
+        <translation>本主题中有些字母带有超过 %1 个变音符号；只显示其中前 %1 个。</translation>
+    </message>
 </context>
 <context>
     <name>HelpLookup</name>

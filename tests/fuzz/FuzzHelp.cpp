@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -36,6 +37,18 @@ bool KeptToTheFile(const QTextDocument &document, const std::vector<HelpTopic> &
     return true;
 }
 
+// The most combining marks in a row in well-formed UTF-8.
+std::size_t MostMarksInARow(std::string_view text)
+{
+    std::size_t most = 0, run = 0;
+    const QString wide = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    for (const char32_t c : wide.toUcs4()) {
+        run = IsCombiningMark(c) ? run + 1 : 0;
+        most = std::max(most, run);
+    }
+    return most;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int * /*argc*/, char *** /*argv*/)
@@ -60,11 +73,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort(); // splitting made text that is no longer UTF-8
         if (CheckTopic(topic.Markdown).Fault != TopicFault::None)
             continue;
-        const auto document =
-            BuildHelpDocument(QString::fromStdString(topic.Markdown), [&](const QString &href) {
-                return href.startsWith(QLatin1Char('#')) &&
-                       FindTopic(topics, href.mid(1).toStdString()) != nullptr;
-            });
+        const ShortenedMarks shortened = ShortenMarks(topic.Markdown);
+        if (!IsHelpText(shortened.Markdown) ||
+            MostMarksInARow(shortened.Markdown) > MaxMarksPerCharacter)
+            std::abort(); // a character cut in two, or a cluster left too long
+        // The document as the help window prepares it, shortened marks and note included.
+        const auto document = BuildTopicDocument(topic.Markdown, [&](const QString &href) {
+            return href.startsWith(QLatin1Char('#')) &&
+                   FindTopic(topics, href.mid(1).toStdString()) != nullptr;
+        });
         if (!KeptToTheFile(*document, topics))
             std::abort();
         const std::string title =

@@ -24,6 +24,8 @@ inline std::vector<std::pair<std::string, std::string>> FuzzSeeds(const std::str
         {"limits", "@topic F1\n" + std::string(MaxLineLength, 'x') + "\n" +
                        std::string(MaxNesting, '>') + " x\n"},
     };
+    seeds.push_back({"many topics", hostile::ManyTopics(MaxHelpFileSize)});
+    seeds.push_back({"most marks shown", hostile::MostMarksShown(MaxTopicSize)});
     for (const hostile::Case &shape : hostile::Cases())
         for (const std::size_t size : {std::size_t(2048), std::size_t(16384), MaxTopicSize + 10})
             seeds.push_back(

@@ -6,7 +6,21 @@ const UmbrettHelp = (() => {
   // Made at the first topic: start.js unpacks the renderer while the program starts.
   let markdown = null;
   const Gap = 4; // [px] between the window and the panel beside it
-  let topics = new Set(); // of the file last read
+  // The topics of the file last read, one a line; made a set at the first link looked up, since a
+  // file may hold tens of thousands of them.
+  let topicList = '';
+  let topics = null;
+  const isTopic = (topic) => {
+    if (!topics) topics = new Set(topicList.split('\n').filter((line) => line));
+    return topics.has(topic);
+  };
+  // [ms] of work on a larger topic in one turn of the page: the window stands still for no more
+  // than a tick and this.
+  const Slice = 20;
+  // [characters] of a topic shown whole at once, as every topic of the shipped help is: none can
+  // cost a slice's worth.
+  const Whole = 8000;
+  let showing = 0; // counts the topics shown: a newer one ends the work on an older one
   let panel = null;
   let heading = null;
   let body = null;
@@ -48,7 +62,7 @@ const UmbrettHelp = (() => {
     markdown = window.markdownit({ html: false, linkify: true });
     markdown.renderer.rules.link_open = (tokens, i) => {
       const topic = topicOf(tokens[i].attrGet('href') || '');
-      const keep = topic !== null && topics.has(topic);
+      const keep = topic !== null && isTopic(topic);
       kept.push(keep);
       return keep ? `<a href="#${escape(topic)}" data-topic="${escape(topic)}">` : '';
     };
@@ -161,20 +175,100 @@ const UmbrettHelp = (() => {
     takeFocus(panel, heading);
   }
 
+  // Runs step until it says it is done or the slice is spent, then again in a later turn of the
+  // page, unless another topic is shown meanwhile.
+  function inSlices(generation, step, done, slice) {
+    const run = () => {
+      if (generation !== showing) return;
+      const start = performance.now();
+      while (performance.now() - start < slice) {
+        if (!step()) {
+          done();
+          return;
+        }
+      }
+      setTimeout(run, 0);
+    };
+    run();
+  }
+
+  // What markdown-it's parse does, a paragraph's inline content at a time: emphasis that never
+  // closes costs it far more than the text's length says. The first heading goes first and
+  // yields 'heading', for the title.
+  function* parse(state) {
+    for (const rule of markdown.core.ruler.__rules__.filter((r) => r.enabled)) {
+      if (rule.name !== 'inline') {
+        rule.fn(state);
+        yield;
+        continue;
+      }
+      const at = state.tokens.findIndex((token) => token.type === 'heading_open');
+      const heading = at < 0 ? null : state.tokens[at + 1];
+      if (heading) markdown.inline.parse(heading.content, markdown, state.env, heading.children);
+      yield 'heading';
+      for (const token of state.tokens) {
+        if (token.type !== 'inline' || token === heading) continue;
+        markdown.inline.parse(token.content, markdown, state.env, token.children);
+        yield;
+      }
+    }
+  }
+
+  // Moves the rendered nodes into the page one by one, into lists, quotes and tables too, each
+  // laid out before the next, so that a slice also pays for the layout of what it added.
+  function* moveInto(from, to) {
+    for (const node of [...from.childNodes]) {
+      if (node.nodeType === Node.ELEMENT_NODE && node.childElementCount > 1 &&
+          /^(UL|OL|LI|BLOCKQUOTE|TABLE|THEAD|TBODY)$/.test(node.tagName)) {
+        const shell = node.cloneNode(false);
+        to.append(shell);
+        yield* moveInto(node, shell);
+      } else {
+        to.append(node);
+        void body.scrollHeight; // laid out now, within the slice
+        yield;
+      }
+    }
+  }
+
   function showTopic(id, text, fileTopics) {
-    topics = new Set(fileTopics);
-    kept.length = 0;
-    const env = {};
-    const tokens = renderer().parse(text, env);
+    const generation = ++showing;
+    topicList = fileTopics;
+    topics = null;
+    renderer();
+    const state = new markdown.core.State(text, markdown, {});
+    const parsing = parse(state);
+    // Up to the first heading at once, so that the panel has its title before this returns.
+    for (let step = parsing.next(); !step.done && step.value !== 'heading'; step = parsing.next());
+    const at = state.tokens.findIndex((token) => token.type === 'heading_open');
     // The title is the first heading, made clean by the program's rules, or the topic's name.
-    const heading = tokens.findIndex((token) => token.type === 'heading_open');
-    const headingText = heading < 0 ? '' : markdown.renderer.renderInlineAsText(
-      tokens[heading + 1].children, markdown.options, env);
+    const headingText = at < 0 ? '' : markdown.renderer.renderInlineAsText(
+      state.tokens[at + 1].children, markdown.options, state.env);
     present(Module.ccall('umbrett_help_title', 'string', ['string'], [headingText.trim() || id]));
     body.classList.remove('message');
-    body.innerHTML = markdown.renderer.render(tokens, markdown.options, env); // escaped throughout
+    body.replaceChildren();
+    body.setAttribute('aria-busy', 'true'); // until the topic is there whole
     panel.dataset.topic = id;
-    if (id === 'About') body.append(noticesLink());
+    const whole = text.length <= Whole;
+    let placing = null;
+    inSlices(generation, () => {
+      if (placing) return !placing.next().done;
+      if (!parsing.next().done) return true;
+      kept.length = 0;
+      // Escaped throughout.
+      const html = markdown.renderer.render(state.tokens, markdown.options, state.env);
+      if (whole) {
+        body.innerHTML = html;
+        return false;
+      }
+      const template = document.createElement('template');
+      template.innerHTML = html;
+      placing = moveInto(template.content, body);
+      return true;
+    }, () => {
+      if (id === 'About') body.append(noticesLink());
+      body.removeAttribute('aria-busy');
+    }, whole ? Infinity : Slice);
   }
 
   // The page holds works of others; their licences ask that their notices go with it.
@@ -189,7 +283,10 @@ const UmbrettHelp = (() => {
   }
 
   function showNotices() {
-    topics = new Set();
+    ++showing;
+    body?.removeAttribute('aria-busy');
+    topicList = '';
+    topics = null;
     present(UmbrettTexts.text('licencesTitle'));
     const text = document.createElement('pre');
     text.className = 'notices';
@@ -201,7 +298,10 @@ const UmbrettHelp = (() => {
 
   // A message of the program, as text: a file name is never markup.
   function showMessage(title, message) {
-    topics = new Set();
+    ++showing;
+    body?.removeAttribute('aria-busy');
+    topicList = '';
+    topics = null;
     present(title);
     body.classList.add('message');
     body.textContent = message;

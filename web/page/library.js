@@ -84,7 +84,7 @@ mergeInto(LibraryManager.library, {
   },
   umbrett_help_show: function (id, markdown, topics) {
     UmbrettHelp.showTopic(UTF8ToString(id), UTF8ToString(markdown),
-                          UTF8ToString(topics).split('\n').filter((topic) => topic));
+                          UTF8ToString(topics));
   },
   umbrett_help_message: function (title, text) {
     UmbrettHelp.showMessage(UTF8ToString(title), UTF8ToString(text));

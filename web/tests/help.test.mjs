@@ -235,3 +235,71 @@ for (const { name, text, title } of titles) {
     fixture.remove();
   });
 }
+
+// Help files within every limit that cost far more than their size says: the window stands still
+// for no more than a tick and 50 ms, and the topic is shown whole in the end.
+const fill = (unit, size) => {
+  let text = '@topic F1\n';
+  while (Buffer.byteLength(text + unit) <= size) text += unit;
+  return text;
+};
+const marks = (letter, mark, count) => {
+  const line = `${`${letter}${mark.repeat(count)} `.repeat(Math.max(1, Math.floor(999 / (count + 2))))}\n`;
+  return fill(count + 2 > 500 ? `${line}\n` : `${line.repeat(4)}\n`, 65536);
+};
+const manyTopics = () => {
+  let text = '';
+  for (let i = 0; ; ++i) {
+    const topic = `@topic ${i}\n`;
+    if (text.length + topic.length + 12 > 1024 * 1024) break;
+    text += topic;
+  }
+  return `${text}@topic F1\n#\n`;
+};
+const costly = [
+  { name: 'a letter and 998 accents in every paragraph', text: marks('a', '\u0301', 998),
+    note: true },
+  { name: 'an Arabic letter and 998 marks in every paragraph', text: marks('\u0628', '\u064E', 998),
+    note: true },
+  { name: 'letters with as many accents as are shown', text: marks('a', '\u0301', 30), note: false },
+  { name: 'emphasis runs that never close', text: fill(`${`${'**a'.repeat(333)}\n`.repeat(4)}\n`, 65536),
+    note: false },
+  { name: 'as many topics as 1 MiB holds', text: manyTopics(), paragraphs: 0, note: false },
+];
+const note = 'В этом разделе у некоторых букв больше 30 диакритических знаков; показаны первые 30 из них.';
+// The paragraphs of a topic of paragraphs alone, as a renderer finds them.
+const paragraphsOf = (text) => text.slice('@topic F1\n'.length).split('\n\n').filter((p) => p.trim()).length;
+for (const { name, text, paragraphs = paragraphsOf(text), note: noted } of costly) {
+  test(`F1 with ${name}: the window never stands still for more than 150 ms`, async () => {
+    const fixture = pageWithHelp({ 'Umbrett.hlp': text });
+    const { page } = await open(browser, { url: fixture.url });
+    await waitForTicks(page, 2);
+    // The longest gap between two frames of the page, watched for that long from now.
+    const longestStill = (ms) => page.evaluate((forMs) => new Promise((resolve) => {
+      let last = performance.now();
+      let longest = 0;
+      const start = last;
+      const frame = (now) => {
+        longest = Math.max(longest, now - last);
+        last = now;
+        if (now - start < forMs) requestAnimationFrame(frame);
+        else resolve(longest);
+      };
+      requestAnimationFrame(frame);
+    }), ms);
+    const alone = await longestStill(2500); // the yardstick: this machine, now
+    const watching = longestStill(2500);
+    await page.keyboard.press('F1');
+    const withHelp = await watching;
+    await page.waitForSelector('#umbrett-help .topic:not([aria-busy])', { timeout: 10000 });
+    assert.ok(withHelp <= Math.max(150, alone + 50),
+      `the page stood still for ${Math.round(withHelp)} ms after F1, ${Math.round(alone)} ms without it`);
+    const help = await shown(page);
+    assert.equal(help?.title, 'F1 — Справка Umbrett');
+    const blocks = await page.evaluate(() => document.querySelectorAll('#umbrett-help .topic > p').length);
+    assert.equal(blocks, paragraphs + (noted ? 1 : 0));
+    assert.equal(help.text.trim().endsWith(note), noted);
+    await page.close();
+    fixture.remove();
+  });
+}

@@ -4,6 +4,7 @@
 
 #include "help/HelpFormat.h"
 #include "help/HelpMessages.h"
+#include "toolkit/Guarded.h"
 #include "toolkit/Translate.h"
 
 #include <emscripten/emscripten.h>
@@ -60,7 +61,12 @@ void Show(const HelpTopic &topic)
     std::string ids;
     for (const HelpTopic &other : topics)
         ids += other.Id + '\n';
-    umbrett_help_show(topic.Id.c_str(), topic.Markdown.c_str(), ids.c_str());
+    ShortenedMarks shown = ShortenMarks(topic.Markdown);
+    if (shown.Dropped > 0)
+        shown.Markdown +=
+            "\n\n" +
+            FillIn(Translated(HelpMarksShortened), {std::to_string(MaxMarksPerCharacter)}) + "\n";
+    umbrett_help_show(topic.Id.c_str(), shown.Markdown.c_str(), ids.c_str());
 }
 
 } // namespace
@@ -98,13 +104,15 @@ void OpenHelp(const std::string &name, const std::string &topic)
 extern "C" EMSCRIPTEN_KEEPALIVE const char *umbrett_help_title(const char *heading)
 {
     static std::string title;
-    title = PanelTitle(TitleText(heading));
+    Guarded([&] { title = PanelTitle(TitleText(heading)); });
     return title.c_str();
 }
 
 // A link between topics clicked in the panel: only a topic of the file last read is shown.
 extern "C" EMSCRIPTEN_KEEPALIVE void umbrett_help_link(const char *id)
 {
-    if (const HelpTopic *found = FindTopic(topics, id))
-        Show(*found);
+    Guarded([id] {
+        if (const HelpTopic *found = FindTopic(topics, id))
+            Show(*found);
+    });
 }

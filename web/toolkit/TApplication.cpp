@@ -2,6 +2,7 @@
 #include "toolkit/TApplication.h"
 
 #include "help/HelpFormat.h"
+#include "toolkit/Guarded.h"
 #include "toolkit/HelpPanel.h"
 #include "toolkit/Page.h"
 #include "toolkit/TForm.h"
@@ -11,26 +12,9 @@
 
 #include <emscripten/emscripten.h>
 
-#include <exception>
-
 namespace {
 
 TApplication TheApplication;
-
-// An exception that escapes a handler is reported in the page and the page goes on, as the
-// desktop's message loop does; a JavaScript error thrown through the program counts as unknown.
-template <class Command> void Guarded(Command command)
-{
-    try {
-        command();
-    } catch (const Exception &exception) {
-        Application->ShowException(exception);
-    } catch (const std::exception &exception) {
-        Application->ShowException(Exception(exception.what()));
-    } catch (...) {
-        Application->ShowException(Exception(Translate("TApplication", "Неизвестная ошибка")));
-    }
-}
 
 } // namespace
 
