@@ -9,18 +9,13 @@
 
 namespace {
 
-constexpr int MarginLeft = 52;     // room for the y labels [px]
-constexpr int MarginRight = 10;    // [px]
-constexpr int MarginTop = 26;      // room for the y title [px]
-constexpr int MarginBottom = 40;   // room for the x labels and title [px]
+constexpr int MarginLeft = 52;   // room for the y labels [px]
+constexpr int MarginRight = 10;  // [px]
+constexpr int MarginTop = 26;    // room for the y title [px]
+constexpr int MarginBottom = 40; // room for the x labels and title [px]
+static_assert(MarginTop + MarginBottom == PlotMarginsHeight);
 constexpr int TickLength = 4;      // [px]
 constexpr double MarkerRadius = 3; // [px]
-
-// The decimals that show a step of the axis.
-int DecimalsOf(double step)
-{
-    return std::max(0, int(std::ceil(-std::log10(step) - 1e-9)));
-}
 
 Plot AgainstField(double (*value)(const MeasuredRow &), double (*error)(const MeasuredRow &))
 {
@@ -40,7 +35,42 @@ Plot AgainstField(double (*value)(const MeasuredRow &), double (*error)(const Me
     return plot;
 }
 
+// The next round step: 1, 2, 5 times a power of ten.
+double CoarserStep(double step)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    const double mantissa = step / power;
+    return (mantissa < 1.5 ? 2 : mantissa < 3.5 ? 5 : 10) * power;
+}
+
 } // namespace
+
+int DecimalsOf(double step)
+{
+    return std::max(0, int(std::ceil(-std::log10(step) - 1e-9)));
+}
+
+PlotAxis FitAxis(const PlotAxis &axis, double pixels, const PlotFont &font, bool horizontal)
+{
+    PlotAxis fitted = axis;
+    for (int guard = 0; guard < 60; ++guard) {
+        const double intervals = (fitted.Max - fitted.Min) / fitted.Step;
+        double room = font.LineHeight + 2; // along y: a line of text and a gap
+        if (horizontal) {
+            const int decimals = DecimalsOf(fitted.Step);
+            std::size_t chars = 1;
+            for (double end : {fitted.Min, fitted.Max}) // the widest labels are at the ends
+                chars = std::max(chars, FormatDecimal(end, decimals, ".").size());
+            room = double(chars + 1) * font.DigitWidth; // a digit's width between two labels
+        }
+        if (intervals < 1.5 || pixels / intervals >= room)
+            return fitted;
+        const double step = CoarserStep(fitted.Step);
+        fitted = {std::floor(axis.Min / step + 1e-9) * step,
+                  std::ceil(axis.Max / step - 1e-9) * step, step};
+    }
+    return fitted;
+}
 
 LineFit LeastSquares(const std::vector<PlotPoint> &points)
 {
@@ -117,17 +147,18 @@ Plot VelocityAgainstField()
 }
 
 std::vector<PlotShape> DrawPlot(const Plot &plot, int width, int height, const std::string &point,
-                                const std::string &xTitle, const std::string &yTitle)
+                                const std::string &xTitle, const std::string &yTitle,
+                                const PlotFont &font)
 {
     std::vector<PlotShape> shapes;
     const double left = MarginLeft, top = MarginTop;
     const double right = std::max(left + 1, double(width - MarginRight));
     const double bottom = std::max(top + 1, double(height - MarginBottom));
-    const auto px = [&](double x) {
-        return left + (x - plot.X.Min) / (plot.X.Max - plot.X.Min) * (right - left);
-    };
+    const PlotAxis X = FitAxis(plot.X, right - left, font, true);
+    const PlotAxis Y = FitAxis(plot.Y, bottom - top, font, false);
+    const auto px = [&](double x) { return left + (x - X.Min) / (X.Max - X.Min) * (right - left); };
     const auto py = [&](double y) {
-        return bottom - (y - plot.Y.Min) / (plot.Y.Max - plot.Y.Min) * (bottom - top);
+        return bottom - (y - Y.Min) / (Y.Max - Y.Min) * (bottom - top);
     };
     const auto line = [&](PlotShape::Ink ink, double x1, double y1, double x2, double y2) {
         PlotShape s;
@@ -142,13 +173,13 @@ std::vector<PlotShape> DrawPlot(const Plot &plot, int width, int height, const s
         shapes.push_back(s);
     };
 
-    const int xDecimals = DecimalsOf(plot.X.Step), yDecimals = DecimalsOf(plot.Y.Step);
-    for (double x = plot.X.Min; x <= plot.X.Max + plot.X.Step / 2; x += plot.X.Step) {
+    const int xDecimals = DecimalsOf(X.Step), yDecimals = DecimalsOf(Y.Step);
+    for (double x = X.Min; x <= X.Max + X.Step / 2; x += X.Step) {
         line(PlotShape::Grid, px(x), top, px(x), bottom);
         line(PlotShape::Frame, px(x), bottom, px(x), bottom + TickLength);
         text(px(x), bottom + TickLength + 1, 0, -1, FormatDecimal(x, xDecimals, point));
     }
-    for (double y = plot.Y.Min; y <= plot.Y.Max + plot.Y.Step / 2; y += plot.Y.Step) {
+    for (double y = Y.Min; y <= Y.Max + Y.Step / 2; y += Y.Step) {
         line(PlotShape::Grid, left, py(y), right, py(y));
         line(PlotShape::Frame, left - TickLength, py(y), left, py(y));
         text(left - TickLength - 2, py(y), 1, 0, FormatDecimal(y, yDecimals, point));
@@ -160,12 +191,12 @@ std::vector<PlotShape> DrawPlot(const Plot &plot, int width, int height, const s
 
     if (plot.Fit.Valid) { // within the frame: from where it enters to where it leaves
         const double m = plot.Fit.Slope, b = plot.Fit.Intercept;
-        double x1 = plot.X.Min, x2 = plot.X.Max;
+        double x1 = X.Min, x2 = X.Max;
         if (m != 0) {
-            const double xa = (plot.Y.Min - b) / m, xb = (plot.Y.Max - b) / m;
+            const double xa = (Y.Min - b) / m, xb = (Y.Max - b) / m;
             x1 = std::max(x1, std::min(xa, xb));
             x2 = std::min(x2, std::max(xa, xb));
-        } else if (b < plot.Y.Min || b > plot.Y.Max) {
+        } else if (b < Y.Min || b > Y.Max) {
             x2 = x1 - 1;
         }
         if (x1 < x2)

@@ -39,6 +39,19 @@ LineFit LeastSquares(const std::vector<PlotPoint> &points);
 // An axis from lo to hi widened to round ticks, five to eight of them, 0 always included.
 PlotAxis RoundAxis(double lo, double hi);
 
+// The size of the painter's text, for the labels of an axis not to overlap.
+struct PlotFont
+{
+    double LineHeight = 14; // [px]
+    double DigitWidth = 7;  // [px], the widest of the digits, the point and the minus
+};
+// The axis with its step coarsened along 1, 2, 5, 10, ... (its ends widened to the new step)
+// until its labels fit the pixels it has: along y a line of text each, along x the widest
+// label's width, each with a gap; or until one step spans it all.
+PlotAxis FitAxis(const PlotAxis &axis, double pixels, const PlotFont &font, bool horizontal);
+// The decimals that show a step of the axis.
+int DecimalsOf(double step);
+
 // The open row's net crossings against the model time [s].
 Plot CrossingsAgainstTime();
 // The table's current [1/s] and mean velocity x [px per tick] against E, each with its
@@ -57,8 +70,11 @@ struct PlotShape
     std::string Label;
 };
 
+// The room DrawPlot leaves above and below the frame for the axes' labels and titles [px].
+constexpr int PlotMarginsHeight = 26 + 40;
 // The plot drawn into width by height pixels, numbers with the decimal point given and the axes'
-// titles as given (translated by the front end).
+// titles as given (translated by the front end); its axes are fitted to the pixels with the
+// font's size (FitAxis).
 std::vector<PlotShape> DrawPlot(const Plot &plot, int width, int height,
                                 const std::string &decimalPoint, const std::string &xTitle,
-                                const std::string &yTitle);
+                                const std::string &yTitle, const PlotFont &font);

@@ -20,16 +20,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 MeasurementsWindow *Measurements = nullptr;
 
 namespace {
 
-constexpr int WindowWidth = 440; // [px], as the help window
-constexpr int Gap = 4;           // [px] between the main window and this one
+constexpr int WindowWidth = 440;  // [px], as the help window
+constexpr int WindowHeight = 700; // [px], or the screen's height where it is less
+constexpr int Gap = 4;            // [px] between the main window and this one
 
 QString Tr(const char *source)
 {
@@ -83,23 +87,25 @@ MeasurementsWindow::MeasurementsWindow(QWidget *mainWindow) : QWidget(nullptr)
 
     auto *values = new QGridLayout;
     const std::vector<LabelledValue> live = LiveValues(Point());
+    // Two columns of values: the height they leave goes to the plots.
+    const int rows = int(live.size() + 1) / 2;
     for (std::size_t i = 0; i < live.size(); ++i) {
         auto *name = new QLabel(Tr(live[i].Label) + ':', this);
         QLabel *value = ValueLabel(this);
         value->setAccessibleName(Tr(live[i].Label));
         name->setBuddy(value);
-        values->addWidget(name, int(i), 0);
-        values->addWidget(value, int(i), 1);
+        const int row = int(i) % rows, column = 2 * (int(i) / rows);
+        values->addWidget(name, row, column);
+        values->addWidget(value, row, column + 1);
         values_.push_back(value);
     }
-    values->setColumnStretch(1, 1);
     values->setVerticalSpacing(0);
     layout->addLayout(values);
 
     const auto plot = [&](PlotView *&view, Plot (*source)(), const char *name, const char *xTitle,
-                          const char *yTitle) {
+                          const char *yTitle, int summaryLines) {
         auto *title = new QLabel(Tr(name), this);
-        view = new PlotView(source, xTitle, yTitle, this);
+        view = new PlotView(source, xTitle, yTitle, summaryLines, this);
         view->setAccessibleName(Tr(name));
         title->setBuddy(view);
         auto *box = new QVBoxLayout;
@@ -110,22 +116,27 @@ MeasurementsWindow::MeasurementsWindow(QWidget *mainWindow) : QWidget(nullptr)
     layout->addLayout(plot(crossings_, CrossingsAgainstTime,
                            QT_TRANSLATE_NOOP("Measurements", "Пересечения при этом E"),
                            QT_TRANSLATE_NOOP("Measurements", "время, с"),
-                           QT_TRANSLATE_NOOP("Measurements", "пересечения")),
+                           QT_TRANSLATE_NOOP("Measurements", "пересечения"), 1),
                       1);
     auto *field = new QHBoxLayout;
     field->addLayout(plot(current_, CurrentAgainstField,
                           QT_TRANSLATE_NOOP("Measurements", "Ток против E"), "E",
-                          QT_TRANSLATE_NOOP("Measurements", "ток, электронов/с")));
+                          QT_TRANSLATE_NOOP("Measurements", "ток, электронов/с"), 3));
     field->addLayout(plot(velocity_, VelocityAgainstField,
                           QT_TRANSLATE_NOOP("Measurements", "Средняя скорость x против E"), "E",
-                          QT_TRANSLATE_NOOP("Measurements", "скорость, пикс./такт")));
+                          QT_TRANSLATE_NOOP("Measurements", "скорость, пикс./такт"), 3));
     layout->addLayout(field, 1);
 
     table_ = new QTableWidget(0, 5, this);
     table_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Measurements", "Таблица измерений")));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Every column in the window's width, a long heading over two or three lines.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    table_->horizontalHeader()->setMinimumHeight(3 * table_->fontMetrics().lineSpacing() + 6);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QStringList header;
     for (const std::string &column : Header())
         header << QString::fromStdString(column);
@@ -150,7 +161,9 @@ MeasurementsWindow::MeasurementsWindow(QWidget *mainWindow) : QWidget(nullptr)
     for (const QKeySequence &key :
          {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
         new QShortcut(key, this, this, &QWidget::close);
-    resize(WindowWidth, 537);
+    const QScreen *screen = mainWindow->screen();
+    const int room = screen ? screen->availableGeometry().height() - 40 : WindowHeight; // its frame
+    resize(WindowWidth, std::min(WindowHeight, room));
     Refresh();
 }
 
@@ -160,15 +173,17 @@ void MeasurementsWindow::Refresh(bool plots)
     for (std::size_t i = 0; i < live.size() && i < values_.size(); ++i)
         SetText(values_[i], QString::fromStdString(live[i].Value));
     RefreshTable();
+    // The plots in words with the live values, every second: a summary that lagged would tell a
+    // screen reader's user another current than the one beside it.
+    const std::string point = Point();
+    crossings_->SetSummary(Told(CrossingsSummary(point)));
+    current_->SetSummary(Told(FieldPlotSummary(CurrentAgainstField(), point)));
+    velocity_->SetSummary(Told(FieldPlotSummary(VelocityAgainstField(), point)));
     if (!plots)
         return;
     crossings_->Refresh();
     current_->Refresh();
     velocity_->Refresh();
-    const std::string point = Point();
-    crossings_->SetSummary(Told(CrossingsSummary(point)));
-    current_->SetSummary(Told(FieldPlotSummary(current_->Shown(), point)));
-    velocity_->SetSummary(Told(FieldPlotSummary(velocity_->Shown(), point)));
 }
 
 void MeasurementsWindow::RefreshTable()
@@ -190,8 +205,8 @@ void MeasurementsWindow::RefreshTable()
                 item->setText(cells[c]);
         }
     }
-    if (grown) // columns fitted to their contents when a row comes or goes, not at every value
-        table_->resizeColumnsToContents();
+    if (grown)
+        table_->scrollToBottom(); // the newest row in sight
 }
 
 void MeasurementsWindow::SaveAsCsv()

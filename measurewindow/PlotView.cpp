@@ -5,8 +5,11 @@
 #include "toolkit/Translations.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,16 +28,19 @@ QColor InkColour(PlotShape::Ink ink)
     return Qt::black;
 }
 
-// The summary's room under the plot: a label that may wrap would have the window laid out again
-// at every new value.
-constexpr int SummaryLines = 3;
+// The frame's height at least [px], enough to be read from the back of a class; the shared
+// margins for the axes' labels and titles come on top.
+constexpr int FrameHeight = 90;
 
 } // namespace
 
-PlotView::PlotView(Plot (*source)(), const char *xTitle, const char *yTitle, QWidget *parent)
-    : QWidget(parent), source_(source), xTitle_(xTitle), yTitle_(yTitle)
+PlotView::PlotView(Plot (*source)(), const char *xTitle, const char *yTitle, int summaryLines,
+                   QWidget *parent)
+    : QWidget(parent), source_(source), xTitle_(xTitle), yTitle_(yTitle),
+      summaryLines_(summaryLines)
 {
-    setMinimumSize(150, 100 + SummaryLines * QFontMetrics(font()).lineSpacing());
+    setMinimumSize(150, FrameHeight + PlotMarginsHeight +
+                            summaryLines_ * QFontMetrics(font()).lineSpacing());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::TabFocus); // a screen reader's user reaches its name and summary
     plot_ = source_();
@@ -63,13 +69,18 @@ void PlotView::paintEvent(QPaintEvent * /*event*/)
     const auto tr = [](const char *text) {
         return QCoreApplication::translate(MeasurementsContext, text).toStdString();
     };
-    const int summaryHeight = SummaryLines * fontMetrics().lineSpacing();
+    const int summaryHeight = summaryLines_ * fontMetrics().lineSpacing();
     const int plotHeight = height() - summaryHeight;
     painter.setPen(palette().color(QPalette::WindowText));
     painter.fillRect(0, plotHeight, width(), summaryHeight, palette().window());
     painter.drawText(QRect(0, plotHeight, width(), summaryHeight), Qt::TextWordWrap, summary_);
+    const QFontMetricsF metrics(font());
+    PlotFont sizes;
+    sizes.LineHeight = metrics.height();
+    for (const QChar c : QStringLiteral("0123456789-") + ProgramLocale().decimalPoint())
+        sizes.DigitWidth = std::max(sizes.DigitWidth, metrics.horizontalAdvance(c));
     const std::vector<PlotShape> shapes =
-        DrawPlot(plot_, width(), plotHeight, point, tr(xTitle_), tr(yTitle_));
+        DrawPlot(plot_, width(), plotHeight, point, tr(xTitle_), tr(yTitle_), sizes);
     // The lines of each ink at once, with a thin pen and no smoothing: a plot of 600 segments is
     // drawn again every second while the window is open.
     for (const PlotShape::Ink ink :

@@ -7,6 +7,7 @@
 #include "measure/Measurements.h"
 #include "measure/Plots.h"
 #include "measurewindow/MeasurementsWindow.h"
+#include "measurewindow/PlotView.h"
 #include "model/Placement.h"
 #include "toolkit/Translations.h"
 
@@ -343,7 +344,7 @@ private slots:
         QCOMPARE(plot.Points[1].Error, std::sqrt(24.0) / 60);
         QVERIFY(plot.Fit.Valid);
         QVERIFY(std::abs(plot.Fit.Slope - 0.04) < 1e-12);
-        const std::vector<PlotShape> shapes = DrawPlot(plot, 300, 200, ",", "E", "I");
+        const std::vector<PlotShape> shapes = DrawPlot(plot, 300, 200, ",", "E", "I", PlotFont{});
         std::vector<PlotShape> markers;
         for (const PlotShape &s : shapes)
             if (s.Type == PlotShape::Marker)
@@ -371,7 +372,7 @@ private slots:
         plot.X = {0, 5, 1};
         plot.Y = {0, 1, 0.2};
         plot.Fit = {true, -0.75, 3.0}; // y = 1 at x = 2.667, y = 0 at x = 4
-        const std::vector<PlotShape> shapes = DrawPlot(plot, 300, 200, ",", "E", "I");
+        const std::vector<PlotShape> shapes = DrawPlot(plot, 300, 200, ",", "E", "I", PlotFont{});
         const auto isFit = [](const PlotShape &s) { return s.Colour == PlotShape::Fit; };
         const auto fit = std::find_if(shapes.begin(), shapes.end(), isFit);
         QVERIFY(fit != shapes.end());
@@ -380,8 +381,107 @@ private slots:
         QVERIFY(std::abs(fit->X2 - (52 + 238 * 4.0 / 5)) < 1e-9);
         QVERIFY(std::abs(fit->Y2 - 160) < 1e-9);
         plot.Fit = {true, 0, 2.0}; // above the frame altogether
-        const std::vector<PlotShape> none = DrawPlot(plot, 300, 200, ",", "E", "I");
+        const std::vector<PlotShape> none = DrawPlot(plot, 300, 200, ",", "E", "I", PlotFont{});
         QVERIFY(std::none_of(none.begin(), none.end(), isFit));
+    }
+
+    // Labels of a fitted axis never overlap, whatever the range and the pixels, and their step
+    // stays round; where there is room the round axis is kept as it is.
+    void fittedAxesNeverOverlap_data()
+    {
+        QTest::addColumn<double>("xlo");
+        QTest::addColumn<double>("xhi");
+        QTest::addColumn<double>("ylo");
+        QTest::addColumn<double>("yhi");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<double>("yStep"); // 0: any round step
+        // 34 px between the frame's top and bottom: what the plots had
+        QTest::newRow("current in 34 px") << 0.0 << 12.0 << 0.0 << 0.48 << 190 << 100 << 0.5;
+        QTest::newRow("crossings 0..4 in 34 px") << 0.0 << 9.0 << 0.0 << 4.0 << 400 << 100 << 2.0;
+        QTest::newRow("crossings 0..4 in 134 px") << 0.0 << 9.0 << 0.0 << 4.0 << 400 << 200 << 1.0;
+        QTest::newRow("current at ease") << 0.0 << 12.0 << 0.0 << 0.48 << 300 << 200 << 0.1;
+        QTest::newRow("negative currents") << -3.0 << 12.0 << -0.12 << 1.05 << 205 << 150 << 0.0;
+        QTest::newRow("crossings of the lesson")
+            << 0.0 << 60.0 << -7.0 << 63.0 << 205 << 120 << 0.0;
+        QTest::newRow("a long row") << 0.0 << 2500.0 << -40.0 << 900.0 << 205 << 190 << 0.0;
+        QTest::newRow("tiny velocities") << -12.0 << 12.0 << -0.004 << 0.013 << 150 << 110 << 0.0;
+        QTest::newRow("tall and wide") << 0.0 << 1.0 << 0.0 << 7.5 << 900 << 700 << 2.0;
+    }
+    void fittedAxesNeverOverlap()
+    {
+        QFETCH(double, xlo);
+        QFETCH(double, xhi);
+        QFETCH(double, ylo);
+        QFETCH(double, yhi);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(double, yStep);
+        Plot plot;
+        plot.X = RoundAxis(xlo, xhi);
+        plot.Y = RoundAxis(ylo, yhi);
+        const PlotFont font{15, 8};
+        std::vector<PlotShape> xLabels, yLabels;
+        for (const PlotShape &s : DrawPlot(plot, width, height, ",", "E", "I", font)) {
+            if (s.Type == PlotShape::Text && s.AlignX == 0 && s.AlignY == -1)
+                xLabels.push_back(s);
+            if (s.Type == PlotShape::Text && s.AlignX == 1 && s.AlignY == 0)
+                yLabels.push_back(s);
+        }
+        QVERIFY(xLabels.size() >= 2 && yLabels.size() >= 2); // both ends labelled at least
+        for (std::size_t i = 1; i < yLabels.size(); ++i)     // bottom to top, a line of text each
+            QVERIFY2(yLabels[i - 1].Y1 - yLabels[i].Y1 >= font.LineHeight,
+                     qPrintable(
+                         QString::fromStdString(yLabels[i - 1].Label + " / " + yLabels[i].Label)));
+        for (std::size_t i = 1; i < xLabels.size(); ++i) { // left to right, centred
+            const double halves =
+                (double(xLabels[i - 1].Label.size()) + double(xLabels[i].Label.size())) *
+                font.DigitWidth / 2;
+            QVERIFY2(xLabels[i].X1 - xLabels[i - 1].X1 >= halves,
+                     qPrintable(
+                         QString::fromStdString(xLabels[i - 1].Label + " / " + xLabels[i].Label)));
+        }
+        // The step between labels is 1, 2 or 5 times a power of ten, the same all along.
+        const auto value = [](const PlotShape &s) {
+            return QString::fromStdString(s.Label).replace(',', '.').toDouble();
+        };
+        const double step = value(yLabels[1]) - value(yLabels[0]);
+        const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+        QVERIFY2(std::abs(mantissa - 1) < 1e-6 || std::abs(mantissa - 2) < 1e-6 ||
+                     std::abs(mantissa - 5) < 1e-6,
+                 qPrintable(QString::number(step)));
+        for (std::size_t i = 1; i < yLabels.size(); ++i)
+            QVERIFY(std::abs(value(yLabels[i]) - value(yLabels[i - 1]) - step) < step * 1e-6);
+        QVERIFY(value(yLabels.front()) <= ylo + 1e-9 && value(yLabels.back()) >= yhi - 1e-9);
+        if (yStep > 0)
+            QVERIFY2(std::abs(step - yStep) < 1e-9, qPrintable(QString::number(step)));
+    }
+
+    // The plots told in words agree with the live values at every refresh, not only when the
+    // plots are drawn again.
+    void summariesFollowTheLiveValues()
+    {
+        ToggleMeasurements(window);
+        QVERIFY(Measurements && Measurements->isVisible());
+        PlotView *current = nullptr;
+        for (PlotView *view : Measurements->findChildren<PlotView *>())
+            if (view->accessibleName() == QStringLiteral("Ток против E"))
+                current = view;
+        QVERIFY(current);
+        for (int i = 0; i < RefreshTicks; ++i) { // a second: the values again, not yet the plots
+            Ticks(1);
+            MeasurementsAfterTick();
+        }
+        QVERIFY(RefreshDue() && !PlotRefreshDue());
+        const std::string point = ProgramLocale().decimalPoint().toStdString();
+        const PlotSummary summary = FieldPlotSummary(CurrentAgainstField(), point);
+        const std::string told = FillInValues(
+            QCoreApplication::translate(MeasurementsContext, summary.Source).toStdString(),
+            summary.Arguments);
+        QCOMPARE(current->accessibleDescription(), QString::fromStdString(told));
+        QVERIFY(told.find(FormatDecimal(Current(MeasuredRows.back()), 3, point)) !=
+                std::string::npos);
+        Measurements->close();
     }
 
     // The help's lesson: from the start, "0", a minute, then "+" three times and a minute, up to

@@ -77,7 +77,7 @@ const UmbrettMeasure = (() => {
     c.setTransform(scale, 0, 0, scale, 0, 0);
     c.fillStyle = '#fff';
     c.fillRect(0, 0, plot.width, plot.height);
-    c.font = '11px sans-serif';
+    c.font = `${plot.font}px sans-serif`;
     for (const [type, ink, x1, y1, x2, y2, alignX, alignY, label] of plot.shapes) {
       c.strokeStyle = c.fillStyle = inks[ink];
       c.lineWidth = ink === 2 ? 1.5 : 1;

@@ -27,9 +27,13 @@ int umbrett_decimal_point(char *to, int capacity);
 
 namespace {
 
-// The plots' sizes in the panel [px].
-constexpr int TimePlotWidth = 416, TimePlotHeight = 150;
-constexpr int FieldPlotWidth = 205, FieldPlotHeight = 150;
+// The plots' sizes in the panel [px], tall enough to be read from the back of a class.
+constexpr int TimePlotWidth = 416, TimePlotHeight = 190;
+constexpr int FieldPlotWidth = 205, FieldPlotHeight = 190;
+// The canvas's font size [px] (sans-serif, whose digits are at most 0.64 of it wide) and the
+// room its labels take.
+constexpr int PlotFontSize = 12;
+constexpr PlotFont PlotFontRoom{PlotFontSize * 1.25, PlotFontSize * 0.64};
 
 std::string Tr(const char *source)
 {
@@ -84,10 +88,12 @@ std::string PlotJson(const char *name, const Plot &plot, int width, int height, 
 {
     std::string json = "{\"name\":" + Json(Tr(name)) + ",\"width\":" + std::to_string(width) +
                        ",\"height\":" + std::to_string(height) +
+                       ",\"font\":" + std::to_string(PlotFontSize) +
                        ",\"summary\":" + Json(FillInValues(Tr(summary.Source), summary.Arguments)) +
                        ",\"shapes\":[";
     bool first = true;
-    for (const PlotShape &s : DrawPlot(plot, width, height, point, Tr(xTitle), Tr(yTitle))) {
+    for (const PlotShape &s :
+         DrawPlot(plot, width, height, point, Tr(xTitle), Tr(yTitle), PlotFontRoom)) {
         json += first ? "[" : ",[";
         first = false;
         json += std::to_string(int(s.Type)) + ',' + std::to_string(int(s.Colour)) + ',' +
