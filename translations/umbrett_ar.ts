@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>E(внеш)</source>
-        <translation>E(خارجي)</translation>
+        <translation>‏E(خارجي)</translation>
     </message>
     <message>
         <source>Средняя скорость</source>
