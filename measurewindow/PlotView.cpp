@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -58,13 +59,16 @@ void PlotView::SetSummary(const QString &summary)
         return;
     summary_ = summary;
     setAccessibleDescription(summary);
-    update();
+    // The summary's room alone: it changes every second, the plot every five.
+    const int summaryHeight = summaryLines_ * fontMetrics().lineSpacing();
+    update(0, height() - summaryHeight, width(), summaryHeight);
 }
 
-void PlotView::paintEvent(QPaintEvent * /*event*/)
+void PlotView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(0, 0, width(), height() - summaryLines_ * fontMetrics().lineSpacing(),
+                     Qt::white);
     const std::string point = ProgramLocale().decimalPoint().toStdString();
     const auto tr = [](const char *text) {
         return QCoreApplication::translate(MeasurementsContext, text).toStdString();
@@ -74,6 +78,8 @@ void PlotView::paintEvent(QPaintEvent * /*event*/)
     painter.setPen(palette().color(QPalette::WindowText));
     painter.fillRect(0, plotHeight, width(), summaryHeight, palette().window());
     painter.drawText(QRect(0, plotHeight, width(), summaryHeight), Qt::TextWordWrap, summary_);
+    if (!event->rect().intersects(QRect(0, 0, width(), plotHeight)))
+        return;
     const QFontMetricsF metrics(font());
     PlotFont sizes;
     sizes.LineHeight = metrics.height();

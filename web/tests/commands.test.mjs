@@ -337,3 +337,21 @@ test('a tap on the full-screen button goes full screen, where the toolbar stays 
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+test('on a Russian keyboard layout the keys of letters work by the key, as on the desktop', async () => {
+  const { page } = await open(browser);
+  await waitForTicks(page, 2);
+  const press_ = (key, code, shiftKey = false) => page.evaluate((init) => {
+    document.body.dispatchEvent(new KeyboardEvent('keydown', { bubbles: true, cancelable: true, ...init }));
+  }, { key, code, shiftKey });
+  const traced = () => page.$eval('#umbrett-toolbar [data-command="Trace"]', (b) => b.getAttribute('aria-pressed'));
+  await press_('е', 'KeyT'); // the T key of a Russian layout
+  assert.equal(await traced(), 'true');
+  await press_('Е', 'KeyT', true); // Shift+T is no key of the window
+  assert.equal(await traced(), 'true');
+  await press_('е', 'KeyT');
+  assert.equal(await traced(), 'false');
+  const journal = await page.evaluate(() => UmbrettPage.status().journal.map((e) => e.command));
+  assert.deepEqual(journal, ['T', 'T']);
+  await page.close();
+});
