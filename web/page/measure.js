@@ -79,7 +79,8 @@ const UmbrettMeasure = (() => {
   }
 
   // A plot: its canvas drawn from the program's shapes, its title, and its summary in words,
-  // which is also the canvas's text alternative. Shapes that are those drawn before cost nothing;
+  // which is also the canvas's text alternative and comes every second, the shapes less often.
+  // Shapes that are those drawn before cost nothing;
   // shapes only added (the samples of a row) are drawn over what is there; anything else is
   // drawn afresh.
   function drawPlot(figure, plot) {
@@ -98,6 +99,7 @@ const UmbrettMeasure = (() => {
     setText(caption, plot.summary);
     const label = `${plot.name}: ${plot.summary}`;
     if (canvas.getAttribute('aria-label') !== label) canvas.setAttribute('aria-label', label);
+    if (!plot.shapes) return; // the summary only, between drawings
     const scale = window.devicePixelRatio || 1;
     const width = Math.round(plot.width * scale), height = Math.round(plot.height * scale);
     const drawn = figure.shapes || [];
