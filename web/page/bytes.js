@@ -1,5 +1,6 @@
 // The bytes of a payload that page.py wrote as seven-bit text (tools/sevenbit.py): seven bits to a
-// character, NUL, CR and "<" each written with the next seven bits in one character from U+0100.
+// character, NUL, CR and "<" each written with the next seven bits in one character from U+0100;
+// and a payload of raw deflate inflated.
 'use strict';
 
 const UmbrettBytes = (() => {
@@ -37,3 +38,10 @@ const UmbrettBytes = (() => {
     return out.subarray(0, length);
   };
 })();
+
+// A Response of the payload of an element that holds raw deflate, which the browser inflates as it
+// is read: made of the bytes in hand (a Blob's stream would be read through the browser's
+// process). A browser without DecompressionStream rejects it.
+const UmbrettInflated = (element, headers = {}) => Promise.resolve().then(() => new Response(
+  new Response(UmbrettBytes(element.textContent)).body
+    .pipeThrough(new DecompressionStream('deflate-raw')), { headers }));

@@ -26,10 +26,7 @@ const UmbrettPage = (() => {
   // page's pictures with the desktop's. A command waits until the help is unpacked (start.js),
   // since it may open it at once; the clock's ticks do not.
   function fire(index, command) {
-    if (command && !UmbrettData.unpacked()) {
-      UmbrettData.rest.then(() => fire(index, command), () => {});
-      return;
-    }
+    if (command && UmbrettData.whenUnpacked(() => fire(index, command))) return;
     if (command) journal.push({ ticks, command });
     Module._umbrett_fire(index);
     if (command) UmbrettCommands.refresh();
@@ -37,10 +34,7 @@ const UmbrettPage = (() => {
 
   // A command of the table, from the page's toolbar or the field view's commands.
   function runCommand(index, name) {
-    if (!UmbrettData.unpacked()) {
-      UmbrettData.rest.then(() => runCommand(index, name), () => {});
-      return;
-    }
+    if (UmbrettData.whenUnpacked(() => runCommand(index, name))) return;
     journal.push({ ticks, command: name });
     Module._umbrett_command(index);
     if (name === 'Pause') endReducedMotion(); // the user has chosen
@@ -625,11 +619,10 @@ const UmbrettPage = (() => {
     if (name === 'Ctrl+C' && String(window.getSelection()) !== '') return;
     // While the help is still packed, a command's key waits for it as the toolbar's commands do
     // (F1 may open the help at once); the browser never sees it.
-    if (!UmbrettData.unpacked()) {
-      if (!UmbrettCommands.hasKey(name)) return;
+    if (!UmbrettData.unpacked() && !UmbrettCommands.hasKey(name)) return;
+    if (UmbrettData.whenUnpacked(() => runKey(name))) {
       event.preventDefault();
       event.stopPropagation();
-      UmbrettData.rest.then(() => runKey(name), () => {});
       return;
     }
     if (runKey(name)) {
