@@ -113,3 +113,26 @@ test('the first frame decodes the faces of its own language alone, the others co
     await page.close();
   }
 });
+
+// A number format costs some hundred microseconds to make: the page makes each it needs once, not
+// again for the texts that the ticks renew every second.
+test('the running window makes no number format once it has its first ones', async () => {
+  const { page, errors } = await open(browser, { before: () => {
+    window.formatsMade = 0;
+    const Original = Intl.NumberFormat;
+    Intl.NumberFormat = new Proxy(Original, {
+      construct: (target, args) => { window.formatsMade += 1; return new target(...args); },
+      apply: (target, self, args) => { window.formatsMade += 1; return target(...args); },
+    });
+  } });
+  await waitForTicks(page, 5);
+  const early = await page.evaluate(() => window.formatsMade);
+  assert.ok(early >= 1, 'the texts have numbers');
+  // The canvases' names are renewed once a second: three times or more in these ticks.
+  const before = await page.evaluate(() => document.getElementById('Image3').getAttribute('aria-label'));
+  await waitForTicks(page, 40);
+  assert.notEqual(await page.evaluate(() => document.getElementById('Image3').getAttribute('aria-label')), before);
+  assert.equal(await page.evaluate(() => window.formatsMade), early);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
