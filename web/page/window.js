@@ -317,8 +317,12 @@ const UmbrettPage = (() => {
   function placeCanvases(block, origin) {
     const ratio = window.devicePixelRatio || 1;
     const whole = Math.abs(block - Math.round(block)) < 1e-9;
-    for (const canvas of components) {
-      if (!(canvas instanceof HTMLCanvasElement) || !canvas.surface) continue;
+    const canvases = components.filter((c) => c instanceof HTMLCanvasElement && c.surface);
+    // Where the client area lies below the menu bar, which only a scale that is not whole needs,
+    // read before any canvas is moved: a read after a move lays the page out again.
+    const menus = whole ? null
+      : new Map(canvases.map((c) => [c.parentElement, c.parentElement.offsetTop]));
+    for (const canvas of canvases) {
       const [width, height] = canvas.surfaceSize;
       const shown = whole ? [width, height]
         : [Math.max(1, Math.round(width * block)), Math.max(1, Math.round(height * block))];
@@ -326,7 +330,6 @@ const UmbrettPage = (() => {
         Module._umbrett_image_shown(canvas.index, shown[0], shown[1]);
       }
       const { left, top } = canvas.layout;
-      const menu = canvas.parentElement.offsetTop; // the client area lies below the menu bar
       if (whole) {
         canvas.style.left = `${left}px`;
         canvas.style.top = `${top}px`;
@@ -336,6 +339,7 @@ const UmbrettPage = (() => {
       } else {
         // Device pixels from the window's top left to where the canvas begins, and the same in
         // the canvas's own transform, before the window's scale.
+        const menu = menus.get(canvas.parentElement);
         const at = [Math.round(origin[0] + left * block) - origin[0],
           Math.round(origin[1] + (top + menu) * block) - origin[1] - menu * block];
         canvas.style.left = '0px';
