@@ -51,5 +51,10 @@ struct Box
     int Width() const { return int(size & 0xFFFFu); }
     int Height() const { return int(size >> 16); }
 };
+constexpr Box PackBox(int left, int top, int width, int height)
+{
+    return {std::uint32_t(left) | std::uint32_t(top) << 16,
+            std::uint32_t(width) | std::uint32_t(height) << 16};
+}
 
 } // namespace recording

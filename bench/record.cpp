@@ -140,9 +140,9 @@ void Record(Image &image, std::vector<std::uint32_t> &out, long long &pixels, lo
             x = end;
         }
     for (const Edges &box : Boxes(changed, w, h)) {
-        out.push_back(std::uint32_t(box.left) | std::uint32_t(box.top) << 16);
-        out.push_back(std::uint32_t(box.right - box.left) | std::uint32_t(box.bottom - box.top)
-                                                                << 16);
+        const recording::Box packed =
+            recording::PackBox(box.left, box.top, box.right - box.left, box.bottom - box.top);
+        out.insert(out.end(), {packed.corner, packed.size});
         ++out[counts + 1];
         boxed += static_cast<long long>(box.right - box.left) * (box.bottom - box.top);
     }

@@ -2,6 +2,8 @@
 // characters long.
 #include "helpviewer/HelpFonts.h"
 
+#include "helpviewer/HelpCharacter.h"
+
 #include <QElapsedTimer>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -15,16 +17,13 @@ constexpr int Piece = 8;
 // as Qt's own division of a text into items does.
 QChar::Script ScriptAt(const QString &text, int at, QChar::Script before)
 {
-    const char32_t c = text.at(at).isHighSurrogate() && at + 1 < text.size()
-                           ? QChar::surrogateToUcs4(text.at(at), text.at(at + 1))
-                           : text.at(at).unicode();
-    const QChar::Script script = QChar::script(c);
+    const QChar::Script script = QChar::script(HelpCharacterAt(text, at).CodePoint);
     return script <= QChar::Script_Common ? before : script;
 }
 
 int CharacterLength(const QString &text, int at)
 {
-    return text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+    return HelpCharacterAt(text, at).Length;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // ReplaceUnshownScripts: each script that needs OpenType looked up once, its letters replaced.
 #include "helpviewer/HelpScripts.h"
 
+#include "helpviewer/HelpCharacter.h"
+
 #include <QGlyphRun>
 #include <QList>
 #include <QRawFont>
@@ -70,15 +72,12 @@ void ReplaceUnshownScripts(QTextDocument &document)
             const QTextFragment fragment = it.fragment();
             const QString text = fragment.text();
             for (int at = 0; at < text.size();) {
-                const bool pair = text.at(at).isHighSurrogate() && at + 1 < text.size() &&
-                                  text.at(at + 1).isLowSurrogate();
-                const char32_t c = pair ? QChar::surrogateToUcs4(text.at(at), text.at(at + 1))
-                                        : text.at(at).unicode();
-                const int length = pair ? 2 : 1;
-                if (NeedsOpenType(QChar::script(c)) &&
-                    !ScriptIsShown(c, fragment.charFormat().font()))
-                    replacements.append({fragment.position() + at, length, fragment.charFormat()});
-                at += length;
+                const HelpCharacter c = HelpCharacterAt(text, at);
+                if (NeedsOpenType(QChar::script(c.CodePoint)) &&
+                    !ScriptIsShown(c.CodePoint, fragment.charFormat().font()))
+                    replacements.append(
+                        {fragment.position() + at, c.Length, fragment.charFormat()});
+                at += c.Length;
             }
         }
     if (replacements.isEmpty())

@@ -22,10 +22,11 @@ const char *const TableColumns[5] = {
     QT_TRANSLATE_NOOP("Measurements", "Средняя скорость x, пикс./такт"),
 };
 
-std::string FormatDecimal(double value, int decimals, const std::string &decimalPoint)
+namespace {
+
+// As printf writes it, then with the decimal point given.
+std::string Printed(double value, int decimals, const std::string &decimalPoint)
 {
-    if (!std::isfinite(value))
-        return "-";
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     // Whatever the C library's locale makes the point, it is the one character not a digit or sign.
@@ -41,6 +42,39 @@ std::string FormatDecimal(double value, int decimals, const std::string &decimal
     }
     if (text.find_first_of("123456789") == std::string::npos && text[0] == '-')
         text.erase(0, 1); // -0.000
+    return text;
+}
+
+} // namespace
+
+std::string FormatDecimal(double value, int decimals, const std::string &decimalPoint)
+{
+    if (!std::isfinite(value))
+        return "-";
+    // The live values are written every second: rounded by integers, far cheaper than printf,
+    // where the scaled value is small enough to be exact to 1e-8 and not within 1e-6 of a half,
+    // so that printf's rounding of the exact value gives the same digits.
+    static const double Powers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    if (decimals < 0 || decimals > 6)
+        return Printed(value, decimals, decimalPoint);
+    const double scaled = std::abs(value) * Powers[decimals];
+    const double whole = std::floor(scaled);
+    if (!(scaled < 1e8) || std::abs(scaled - whole - 0.5) < 1e-6)
+        return Printed(value, decimals, decimalPoint);
+    unsigned long n = static_cast<unsigned long>(whole) + (scaled - whole > 0.5);
+    char digits[16];
+    int count = 0;
+    for (; n > 0 || count <= decimals; n /= 10) // a digit before the point at least
+        digits[count++] = char('0' + n % 10);
+    std::string text;
+    if (value < 0 &&
+        std::string(digits, std::size_t(count)).find_first_not_of('0') != std::string::npos)
+        text += '-'; // no sign on a rounded zero
+    for (int i = count - 1; i >= 0; --i) {
+        text += digits[i];
+        if (i == decimals && i > 0)
+            text += decimalPoint;
+    }
     return text;
 }
 

@@ -171,90 +171,152 @@ Plot VelocityAgainstField()
     return AgainstField(MeanVelocityX, MeanVelocityXUncertainty);
 }
 
+bool operator==(const PlotFrame &a, const PlotFrame &b)
+{
+    const auto same = [](const PlotAxis &p, const PlotAxis &q) {
+        return p.Min == q.Min && p.Max == q.Max && p.Step == q.Step;
+    };
+    return a.Width == b.Width && a.Height == b.Height && a.Left == b.Left && a.Top == b.Top &&
+           a.Right == b.Right && a.Bottom == b.Bottom && same(a.X, b.X) && same(a.Y, b.Y);
+}
+
+PlotFrame FramePlot(const Plot &plot, int width, int height, const PlotFont &font)
+{
+    PlotFrame frame;
+    frame.Width = width;
+    frame.Height = height;
+    frame.Left = MarginLeft;
+    frame.Top = MarginTop;
+    frame.Right = std::max(frame.Left + 1, double(width - MarginRight));
+    frame.Bottom = std::max(frame.Top + 1, double(height - MarginBottom));
+    frame.X = FitAxis(plot.X, frame.Right - frame.Left, font, true);
+    frame.Y = FitAxis(plot.Y, frame.Bottom - frame.Top, font, false);
+    return frame;
+}
+
+namespace {
+
+double Px(const PlotFrame &f, double x)
+{
+    return f.Left + (x - f.X.Min) / (f.X.Max - f.X.Min) * (f.Right - f.Left);
+}
+
+double Py(const PlotFrame &f, double y)
+{
+    return f.Bottom - (y - f.Y.Min) / (f.Y.Max - f.Y.Min) * (f.Bottom - f.Top);
+}
+
+void Line(std::vector<PlotShape> &shapes, PlotShape::Ink ink, double x1, double y1, double x2,
+          double y2, int point = -1)
+{
+    PlotShape s;
+    s.Colour = ink;
+    s.X1 = x1, s.Y1 = y1, s.X2 = x2, s.Y2 = y2;
+    s.Point = point;
+    shapes.push_back(s);
+}
+
+void Text(std::vector<PlotShape> &shapes, double x, double y, int ax, int ay,
+          const std::string &label)
+{
+    PlotShape s;
+    s.Type = PlotShape::Text;
+    s.X1 = x, s.Y1 = y, s.AlignX = ax, s.AlignY = ay, s.Label = label;
+    shapes.push_back(s);
+}
+
+} // namespace
+
+void DrawAxes(const PlotFrame &f, const std::string &point, const std::string &xTitle,
+              const std::string &yTitle, std::vector<PlotShape> &shapes)
+{
+    const PlotAxis &X = f.X, &Y = f.Y;
+    const int xDecimals = DecimalsOf(X.Step), yDecimals = DecimalsOf(Y.Step);
+    for (double x = X.Min; x <= X.Max + X.Step / 2; x += X.Step) {
+        Line(shapes, PlotShape::Grid, Px(f, x), f.Top, Px(f, x), f.Bottom);
+        Line(shapes, PlotShape::Frame, Px(f, x), f.Bottom, Px(f, x), f.Bottom + TickLength);
+        Text(shapes, Px(f, x), f.Bottom + TickLength + 1, 0, -1,
+             FormatDecimal(x, xDecimals, point));
+    }
+    for (double y = Y.Min; y <= Y.Max + Y.Step / 2; y += Y.Step) {
+        Line(shapes, PlotShape::Grid, f.Left, Py(f, y), f.Right, Py(f, y));
+        Line(shapes, PlotShape::Frame, f.Left - TickLength, Py(f, y), f.Left, Py(f, y));
+        Text(shapes, f.Left - TickLength - 2, Py(f, y), 1, 0, FormatDecimal(y, yDecimals, point));
+    }
+    Line(shapes, PlotShape::Frame, f.Left, f.Top, f.Left, f.Bottom);
+    Line(shapes, PlotShape::Frame, f.Left, f.Bottom, f.Right, f.Bottom);
+    Text(shapes, f.Right, f.Height - 1, 1, 1, xTitle);
+    Text(shapes, 2, 1, -1, -1, yTitle);
+}
+
+void DrawFit(const Plot &plot, const PlotFrame &f, const std::string &point,
+             std::vector<PlotShape> &shapes)
+{
+    if (!plot.Fit.Valid)
+        return;
+    // Within the frame: from where it enters to where it leaves.
+    const double m = plot.Fit.Slope, b = plot.Fit.Intercept;
+    double x1 = f.X.Min, x2 = f.X.Max;
+    if (m != 0) {
+        const double xa = (f.Y.Min - b) / m, xb = (f.Y.Max - b) / m;
+        x1 = std::max(x1, std::min(xa, xb));
+        x2 = std::min(x2, std::max(xa, xb));
+    } else if (b < f.Y.Min || b > f.Y.Max) {
+        x2 = x1 - 1;
+    }
+    if (x1 < x2)
+        Line(shapes, PlotShape::Fit, Px(f, x1), Py(f, m * x1 + b), Px(f, x2), Py(f, m * x2 + b));
+    // Its slope and intercept in the line's colour, in the margin above the frame: the text's
+    // white covers neither the grid nor the line.
+    Text(shapes, f.Right, f.Top - 2, 1, 1, FitFormula(plot.Fit, point));
+    shapes.back().Colour = PlotShape::Fit;
+}
+
+void DrawPoints(const Plot &plot, const PlotFrame &f, std::size_t first,
+                std::vector<PlotShape> &shapes)
+{
+    const std::vector<PlotPoint> &points = plot.Points;
+    if (plot.Joined) {
+        std::size_t from = first; // where the joined line goes on from
+        for (std::size_t i = first + 1; i < points.size(); ++i) {
+            const PlotPoint &p = points[i];
+            // A run at one value is one line: a count of crossings stays put for many samples.
+            const bool along =
+                i + 1 < points.size() && points[i - 1].Y == p.Y && points[i + 1].Y == p.Y;
+            if (along)
+                continue;
+            Line(shapes, PlotShape::Data, Px(f, points[from].X), Py(f, points[from].Y), Px(f, p.X),
+                 Py(f, p.Y), int(i));
+            from = i;
+        }
+        return;
+    }
+    for (std::size_t i = first; i < points.size(); ++i) {
+        const PlotPoint &p = points[i];
+        const double x = Px(f, p.X), y = Py(f, p.Y);
+        if (p.Error > 0) {
+            const double low = Py(f, p.Y - p.Error), high = Py(f, p.Y + p.Error);
+            Line(shapes, PlotShape::Data, x, low, x, high, int(i));
+            Line(shapes, PlotShape::Data, x - 3, low, x + 3, low, int(i));
+            Line(shapes, PlotShape::Data, x - 3, high, x + 3, high, int(i));
+        }
+        PlotShape marker;
+        marker.Type = PlotShape::Marker;
+        marker.Colour = PlotShape::Data;
+        marker.X1 = x, marker.Y1 = y, marker.X2 = MarkerRadius;
+        marker.Point = int(i);
+        shapes.push_back(marker);
+    }
+}
+
 std::vector<PlotShape> DrawPlot(const Plot &plot, int width, int height, const std::string &point,
                                 const std::string &xTitle, const std::string &yTitle,
                                 const PlotFont &font)
 {
     std::vector<PlotShape> shapes;
-    const double left = MarginLeft, top = MarginTop;
-    const double right = std::max(left + 1, double(width - MarginRight));
-    const double bottom = std::max(top + 1, double(height - MarginBottom));
-    const PlotAxis X = FitAxis(plot.X, right - left, font, true);
-    const PlotAxis Y = FitAxis(plot.Y, bottom - top, font, false);
-    const auto px = [&](double x) { return left + (x - X.Min) / (X.Max - X.Min) * (right - left); };
-    const auto py = [&](double y) {
-        return bottom - (y - Y.Min) / (Y.Max - Y.Min) * (bottom - top);
-    };
-    const auto line = [&](PlotShape::Ink ink, double x1, double y1, double x2, double y2) {
-        PlotShape s;
-        s.Colour = ink;
-        s.X1 = x1, s.Y1 = y1, s.X2 = x2, s.Y2 = y2;
-        shapes.push_back(s);
-    };
-    const auto text = [&](double x, double y, int ax, int ay, const std::string &label) {
-        PlotShape s;
-        s.Type = PlotShape::Text;
-        s.X1 = x, s.Y1 = y, s.AlignX = ax, s.AlignY = ay, s.Label = label;
-        shapes.push_back(s);
-    };
-
-    const int xDecimals = DecimalsOf(X.Step), yDecimals = DecimalsOf(Y.Step);
-    for (double x = X.Min; x <= X.Max + X.Step / 2; x += X.Step) {
-        line(PlotShape::Grid, px(x), top, px(x), bottom);
-        line(PlotShape::Frame, px(x), bottom, px(x), bottom + TickLength);
-        text(px(x), bottom + TickLength + 1, 0, -1, FormatDecimal(x, xDecimals, point));
-    }
-    for (double y = Y.Min; y <= Y.Max + Y.Step / 2; y += Y.Step) {
-        line(PlotShape::Grid, left, py(y), right, py(y));
-        line(PlotShape::Frame, left - TickLength, py(y), left, py(y));
-        text(left - TickLength - 2, py(y), 1, 0, FormatDecimal(y, yDecimals, point));
-    }
-    line(PlotShape::Frame, left, top, left, bottom);
-    line(PlotShape::Frame, left, bottom, right, bottom);
-    text(right, height - 1, 1, 1, xTitle);
-    text(2, 1, -1, -1, yTitle);
-
-    if (plot.Fit.Valid) { // within the frame: from where it enters to where it leaves
-        const double m = plot.Fit.Slope, b = plot.Fit.Intercept;
-        double x1 = X.Min, x2 = X.Max;
-        if (m != 0) {
-            const double xa = (Y.Min - b) / m, xb = (Y.Max - b) / m;
-            x1 = std::max(x1, std::min(xa, xb));
-            x2 = std::min(x2, std::max(xa, xb));
-        } else if (b < Y.Min || b > Y.Max) {
-            x2 = x1 - 1;
-        }
-        if (x1 < x2)
-            line(PlotShape::Fit, px(x1), py(m * x1 + b), px(x2), py(m * x2 + b));
-        // Its slope and intercept in the line's colour, in the margin above the frame: the
-        // text's white covers neither the grid nor the line.
-        text(right, top - 2, 1, 1, FitFormula(plot.Fit, point));
-        shapes.back().Colour = PlotShape::Fit;
-    }
-    std::size_t from = 0; // where the joined line goes on from
-    for (std::size_t i = 0; i < plot.Points.size(); ++i) {
-        const PlotPoint &p = plot.Points[i];
-        if (plot.Joined) {
-            // A run at one value is one line: a count of crossings stays put for many samples.
-            const bool along = i > 0 && i + 1 < plot.Points.size() && plot.Points[i - 1].Y == p.Y &&
-                               plot.Points[i + 1].Y == p.Y;
-            if (i > 0 && !along)
-                line(PlotShape::Data, px(plot.Points[from].X), py(plot.Points[from].Y), px(p.X),
-                     py(p.Y));
-            if (!along)
-                from = i;
-            continue;
-        }
-        if (p.Error > 0) {
-            line(PlotShape::Data, px(p.X), py(p.Y - p.Error), px(p.X), py(p.Y + p.Error));
-            line(PlotShape::Data, px(p.X) - 3, py(p.Y - p.Error), px(p.X) + 3, py(p.Y - p.Error));
-            line(PlotShape::Data, px(p.X) - 3, py(p.Y + p.Error), px(p.X) + 3, py(p.Y + p.Error));
-        }
-        PlotShape marker;
-        marker.Type = PlotShape::Marker;
-        marker.Colour = PlotShape::Data;
-        marker.X1 = px(p.X), marker.Y1 = py(p.Y), marker.X2 = MarkerRadius;
-        shapes.push_back(marker);
-    }
+    const PlotFrame frame = FramePlot(plot, width, height, font);
+    DrawAxes(frame, point, xTitle, yTitle, shapes);
+    DrawFit(plot, frame, point, shapes);
+    DrawPoints(plot, frame, 0, shapes);
     return shapes;
 }

@@ -70,13 +70,37 @@ struct PlotShape
     // A text's anchor: -1 its left or top, 0 its middle, +1 its right or bottom.
     int AlignX = 0, AlignY = 0;
     std::string Label; // a text's, drawn in its ink
+    int Point = -1;    // a point's shape: the index of the point it draws, or a line's end
 };
 
 // The room DrawPlot leaves above and below the frame for the axes' labels and titles [px].
 constexpr int PlotMarginsHeight = 26 + 40;
 // The plot drawn into width by height pixels, numbers with the decimal point given and the axes'
 // titles as given (translated by the front end); its axes are fitted to the pixels with the
-// font's size (FitAxis).
+// font's size (FitAxis). The shapes of the axes come first, then those of the line through the
+// points, then those of the points: DrawAxes, DrawFit and DrawPoints one after the other.
 std::vector<PlotShape> DrawPlot(const Plot &plot, int width, int height,
                                 const std::string &decimalPoint, const std::string &xTitle,
                                 const std::string &yTitle, const PlotFont &font);
+
+// The frame in pixels of a plot of the given size, and its axes fitted to it: what the shapes
+// of the axes depend on besides the texts, and what places the line and the points.
+struct PlotFrame
+{
+    int Width = 0, Height = 0;
+    double Left = 0, Top = 0, Right = 1, Bottom = 1; // [px]
+    PlotAxis X, Y;
+};
+bool operator==(const PlotFrame &a, const PlotFrame &b);
+PlotFrame FramePlot(const Plot &plot, int width, int height, const PlotFont &font);
+// The grid, the axes' lines, labels and titles.
+void DrawAxes(const PlotFrame &frame, const std::string &decimalPoint, const std::string &xTitle,
+              const std::string &yTitle, std::vector<PlotShape> &shapes);
+// The least-squares line within the frame and its formula, if the plot has one.
+void DrawFit(const Plot &plot, const PlotFrame &frame, const std::string &decimalPoint,
+             std::vector<PlotShape> &shapes);
+// The points from `first` on. Each point's shapes do not depend on the others, but a joined
+// plot's lines do: for it `first` is 0 or where one of its lines ended (its Point), and the
+// lines are those DrawPlot draws from there.
+void DrawPoints(const Plot &plot, const PlotFrame &frame, std::size_t first,
+                std::vector<PlotShape> &shapes);

@@ -1,17 +1,17 @@
 // LiveValuesView: names and values in two columns of name and value, as a grid of labels would
-// place them, each text laid out by Qt once per change.
+// place them; the names laid out by Qt once, the values put together from their characters.
 #include "measurewindow/LiveValuesView.h"
 
 #include "measurewindow/LiveValuesAccessible.h"
+#include "toolkit/PictureCopy.h"
 
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -39,7 +39,7 @@ LiveValuesView::LiveValuesView(const QStringList &names, const QString &widestVa
         item.NameText = name;
         items_.push_back(item);
     }
-    setAttribute(Qt::WA_OpaquePaintEvent); // paintEvent fills what it repaints
+    setAttribute(Qt::WA_OpaquePaintEvent); // the picture covers the widget
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     Prepare();
 }
@@ -60,28 +60,34 @@ void LiveValuesView::Prepare()
     update();
 }
 
-QSize LiveValuesView::sizeHint() const
+void LiveValuesView::NameWidths(int widths[2]) const
+{
+    widths[0] = widths[1] = 0;
+    for (int i = 0; i < Count(); ++i)
+        widths[i / Rows()] = std::max(widths[i / Rows()],
+                                      int(std::ceil(items_[std::size_t(i)].Name.size().width())));
+}
+
+int LiveValuesView::WidthFor(const int names[2]) const
 {
     const int spacing = std::max(0, style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
-    int width = 3 * spacing + 2 * valueWidth_;
-    for (int column = 0; column < 2; ++column) {
-        int names = 0;
-        for (int i = column * Rows(); i < std::min(Count(), (column + 1) * Rows()); ++i)
-            names = std::max(names, int(std::ceil(items_[std::size_t(i)].Name.size().width())));
-        width += names;
-    }
-    return {width, Rows() * fontMetrics().height()};
+    return 3 * spacing + 2 * valueWidth_ + names[0] + names[1];
+}
+
+QSize LiveValuesView::sizeHint() const
+{
+    int names[2];
+    NameWidths(names);
+    return {WidthFor(names), Rows() * fontMetrics().height()};
 }
 
 void LiveValuesView::Place()
 {
     // The names' columns share the room the values leave, each at least as wide as its names.
     const int spacing = std::max(0, style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
-    int names[2] = {0, 0};
-    for (int i = 0; i < Count(); ++i)
-        names[i / Rows()] =
-            std::max(names[i / Rows()], int(std::ceil(items_[std::size_t(i)].Name.size().width())));
-    const int extra = std::max(0, width() - sizeHint().width());
+    int names[2];
+    NameWidths(names);
+    const int extra = std::max(0, width() - WidthFor(names));
     names[0] += extra / 2;
     names[1] += extra - extra / 2;
     const int lineHeight = fontMetrics().height();
@@ -97,6 +103,7 @@ void LiveValuesView::Place()
         items_[std::size_t(i)].NameCell = name;
         items_[std::size_t(i)].ValueCell = value;
     }
+    Draw();
 }
 
 QPoint LiveValuesView::ValueAt(const Item &item)
@@ -108,11 +115,82 @@ QPoint LiveValuesView::ValueAt(const Item &item)
     return item.ValueCell.topLeft();
 }
 
-void LiveValuesView::SetValue(int index, const QString &value)
+QRect LiveValuesView::Device(const QRect &r) const
 {
-    Item &item = items_[std::size_t(index)];
+    const qreal scale = picture_.devicePixelRatio();
+    return QRect(QPoint(int(std::floor(r.left() * scale)), int(std::floor(r.top() * scale))),
+                 QPoint(int(std::ceil((r.right() + 1) * scale)) - 1,
+                        int(std::ceil((r.bottom() + 1) * scale)) - 1));
+}
+
+void LiveValuesView::Draw()
+{
+    const qreal scale = devicePixelRatioF();
+    const QSize size = (QSizeF(std::max(1, width()), std::max(1, height())) * scale).toSize();
+    if (picture_.size() != size || picture_.devicePixelRatio() != scale) {
+        picture_ = QImage(size, QImage::Format_RGB32);
+        picture_.setDevicePixelRatio(scale);
+    }
+    if (numbers_->Scale() != scale)
+        numbers_ = std::make_unique<NumberPainter>(font(), palette().color(QPalette::WindowText),
+                                                   palette().color(QPalette::Window), scale);
+    QPainter painter(&picture_);
+    painter.fillRect(rect(), palette().window());
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    for (const Item &item : items_) { // each name at the start of its cell
+        const qreal x =
+            mirrored ? item.NameCell.right() + 1 - item.Name.size().width() : item.NameCell.left();
+        painter.drawStaticText(QPointF(x, item.NameCell.top()), item.Name);
+    }
+    painter.end();
+    for (const Item &item : items_)
+        DrawValue(item);
+}
+
+void LiveValuesView::DrawValue(const Item &item)
+{
+    const qreal scale = picture_.devicePixelRatio();
+    const QRect cell = Device(item.ValueCell);
+    FillPicture(picture_, cell, palette().color(QPalette::Window).rgb());
+    const QPoint at = ValueAt(item);
+    numbers_->Put(picture_,
+                  QPoint(int(std::lround(at.x() * scale)), int(std::lround(at.y() * scale))),
+                  item.ValueText, 0, int(item.ValueText.size()), cell);
+}
+
+void LiveValuesView::DrawValuePart(const Item &item, const QRect &part)
+{
+    // The characters from the first that reaches into the part to the last, and the paper
+    // before and after them.
+    const int scale = int(picture_.devicePixelRatio());
+    const QPoint at = ValueAt(item);
+    const QString &text = item.ValueText;
+    const int count = int(text.size());
+    int from = 0, start = at.x();
+    while (from < count && start + numbers_->Advance(text[from]) <= part.left())
+        start += numbers_->Advance(text[from++]);
+    int to = from, end = start;
+    while (to < count && end <= part.right())
+        end += numbers_->Advance(text[to++]);
+    for (int i = to; i < count; ++i)
+        end += numbers_->Advance(text[i]);
+    const QRect device = Device(part);
+    numbers_->Put(picture_, QPoint(start, at.y()) * scale, text, from, to, device);
+    QRect before = part, after = part;
+    before.setRight(start - 1);
+    after.setLeft(end);
+    const QRgb paper = palette().color(QPalette::Window).rgb();
+    for (const QRect &rest : {before, after})
+        if (rest.isValid())
+            FillPicture(picture_, Device(rest), paper);
+}
+
+QRect LiveValuesView::SetValue(Item &item, const QString &value)
+{
     if (item.ValueText == value)
-        return;
+        return {};
     // Only the characters that differ: the same ones before them stay in place, and so do the
     // same ones after them where the text between keeps its width (digits mostly share one).
     const QString &old = item.ValueText;
@@ -126,19 +204,39 @@ void LiveValuesView::SetValue(int index, const QString &value)
     const int oldWidth = numbers_->Width(old), newWidth = numbers_->Width(value);
     const int tailWidth = newWidth - numbers_->Offset(value, int(value.size()) - tail);
     QRect changed = item.ValueCell;
-    if (layoutDirection() == Qt::LeftToRight) {
+    // At a scale that is not whole the characters' rounded images do not add up to their
+    // widths: the whole cell.
+    const bool whole = picture_.devicePixelRatio() == std::floor(picture_.devicePixelRatio());
+    if (whole && layoutDirection() == Qt::LeftToRight) {
         // The text starts the cell: its first differing character on.
         changed.setLeft(item.ValueCell.left() + numbers_->Offset(value, same));
         if (oldWidth == newWidth)
             changed.setRight(item.ValueCell.left() + newWidth - tailWidth - 1);
-    } else {
+    } else if (whole) {
         // The text ends the cell: up to its last differing character.
         changed.setRight(item.ValueCell.right() - tailWidth);
         if (oldWidth == newWidth)
             changed.setLeft(item.ValueCell.right() + 1 - newWidth + numbers_->Offset(value, same));
     }
     item.ValueText = value;
-    update(changed);
+    if (whole)
+        DrawValuePart(item, changed);
+    else
+        DrawValue(item);
+    return changed;
+}
+
+void LiveValuesView::SetValues(const QStringList &values)
+{
+    // Each column's changes as one rectangle: a region of many costs Qt more than the pixels.
+    QRect changed[2];
+    for (int i = 0; i < Count() && i < values.size(); ++i)
+        changed[i / Rows()] |= SetValue(items_[std::size_t(i)], values[i]);
+    QRegion region(changed[0]);
+    if (!changed[1].isEmpty())
+        region += changed[1];
+    if (!region.isEmpty())
+        update(region);
 }
 
 void LiveValuesView::resizeEvent(QResizeEvent *event)
@@ -157,45 +255,15 @@ void LiveValuesView::changeEvent(QEvent *event)
 
 void LiveValuesView::paintEvent(QPaintEvent *event)
 {
+    if (picture_.devicePixelRatio() != devicePixelRatioF()) // moved to another screen
+        Draw();
+    const QRegion &region = event->region();
+    QPoint offset;
+    if (!sharedPainter() && CopyPicture(redirected(&offset), offset, picture_, region))
+        return;
     QPainter painter(this);
-    const QRegion &dirty = event->region();
-    // What a new value repaints lies in its cell, whose characters cover it up to the value's end:
-    // only the rest is filled. Anything else (an exposed window) is filled whole.
-    for (const QRect &r : dirty) {
-        const bool inValue = std::any_of(items_.begin(), items_.end(), [&](const Item &item) {
-            return item.ValueCell.contains(r);
-        });
-        if (!inValue)
-            painter.fillRect(r, palette().window());
-    }
-    painter.setPen(palette().color(QPalette::WindowText));
-    const bool mirrored = layoutDirection() == Qt::RightToLeft;
-    for (const Item &item : items_) {
-        if (dirty.intersects(item.NameCell)) { // each name at the start of its cell
-            const qreal x = mirrored ? item.NameCell.right() + 1 - item.Name.size().width()
-                                     : item.NameCell.left();
-            painter.drawStaticText(QPointF(x, item.NameCell.top()), item.Name);
-        }
-        if (!dirty.intersects(item.ValueCell))
-            continue;
-        // The characters from the first that reaches into what is repainted to the last.
-        const QRect within = (dirty & item.ValueCell).boundingRect();
-        const QPoint at = ValueAt(item);
-        const int count = int(item.ValueText.size());
-        int from = 0;
-        while (from < count && at.x() + numbers_->Offset(item.ValueText, from + 1) <= within.left())
-            ++from;
-        int to = from;
-        while (to < count && at.x() + numbers_->Offset(item.ValueText, to) <= within.right())
-            ++to;
-        numbers_->DrawRange(painter, at, item.ValueText, from, to);
-        const int start = at.x() + numbers_->Offset(item.ValueText, from),
-                  end = at.x() + numbers_->Width(item.ValueText);
-        QRect before = within, after = within;
-        before.setRight(start - 1);
-        after.setLeft(end);
-        for (const QRect &rest : {before, after})
-            if (rest.isValid())
-                painter.fillRect(rest, palette().window());
-    }
+    const qreal scale = picture_.devicePixelRatio();
+    for (const QRect &r : region)
+        painter.drawImage(r, picture_,
+                          QRectF(QPointF(r.topLeft()) * scale, QSizeF(r.size()) * scale));
 }

@@ -1,4 +1,5 @@
-// MeasuredRowsModel: the shared rows' fields as cells; the open row changes cell by cell.
+// MeasuredRowsModel: the shared rows' fields as cells, written once for each change of a row; the
+// open row changes cell by cell.
 #include "measurewindow/MeasuredRowsModel.h"
 
 #include "measure/MeasurementText.h"
@@ -11,14 +12,23 @@ bool Same(const MeasuredRow &a, const MeasuredRow &b)
            a.SumVx == b.SumVx && a.SumVxSquared == b.SumVxSquared;
 }
 
-constexpr int Columns = 5;
-
 } // namespace
+
+MeasuredRowsModel::Texts MeasuredRowsModel::TextsOf(const MeasuredRow &row,
+                                                    const std::string &point)
+{
+    const std::vector<std::string> fields = TableRowFields(row, point);
+    Texts texts;
+    for (int c = 0; c < Columns; ++c)
+        texts[std::size_t(c)] = QString::fromStdString(fields[std::size_t(c)]);
+    return texts;
+}
 
 MeasuredRowsModel::MeasuredRowsModel(const QStringList &header, QObject *parent)
     : QAbstractTableModel(parent), header_(header)
 {
     shown_.reserve(MaxMeasuredRows);
+    texts_.reserve(MaxMeasuredRows);
 }
 
 void MeasuredRowsModel::Refresh(const std::string &point)
@@ -33,21 +43,26 @@ void MeasuredRowsModel::Refresh(const std::string &point)
         beginResetModel();
         shown_ = rows;
         point_ = point;
+        texts_.clear();
+        for (const MeasuredRow &row : shown_)
+            texts_.push_back(TextsOf(row, point_));
         endResetModel();
         return;
     }
     if (!shown_.empty() && !Same(shown_.back(), rows[shown_.size() - 1])) {
         const int last = int(shown_.size()) - 1;
-        const std::vector<std::string> before = TableRowFields(shown_.back(), point);
         shown_.back() = rows[shown_.size() - 1];
-        const std::vector<std::string> after = TableRowFields(shown_.back(), point);
+        const Texts before = texts_.back();
+        texts_.back() = TextsOf(shown_.back(), point);
         for (int c = 0; c < Columns; ++c)
-            if (before[std::size_t(c)] != after[std::size_t(c)])
+            if (texts_.back()[std::size_t(c)] != before[std::size_t(c)])
                 emit dataChanged(index(last, c), index(last, c), {Qt::DisplayRole});
     }
     if (rows.size() > shown_.size()) {
         beginInsertRows({}, int(shown_.size()), int(rows.size()) - 1);
         shown_.assign(rows.begin(), rows.end());
+        for (std::size_t i = texts_.size(); i < shown_.size(); ++i)
+            texts_.push_back(TextsOf(shown_[i], point_));
         endInsertRows();
     }
 }
@@ -71,8 +86,7 @@ QVariant MeasuredRowsModel::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
     // The text the clipboard gets, so that what is seen is what is copied.
-    return QString::fromStdString(
-        TableRowFields(shown_[std::size_t(index.row())], point_)[std::size_t(index.column())]);
+    return texts_[std::size_t(index.row())][std::size_t(index.column())];
 }
 
 QVariant MeasuredRowsModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    static constexpr int Columns = 5;
+    using Texts = std::array<QString, Columns>;
+    static Texts TextsOf(const MeasuredRow &row, const std::string &point);
+
     QStringList header_;
     std::vector<MeasuredRow> shown_; // the rows as the view was last told of them
+    std::vector<Texts> texts_;       // their cells, written when a row changes
     std::string point_;
 };

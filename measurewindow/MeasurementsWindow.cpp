@@ -161,9 +161,10 @@ MeasurementsWindow::MeasurementsWindow(QWidget *mainWindow) : QWidget(nullptr)
 
 void MeasurementsWindow::Refresh(bool plots)
 {
-    const std::vector<LabelledValue> live = LiveValues(Point());
-    for (std::size_t i = 0; i < live.size() && int(i) < values_->Count(); ++i)
-        values_->SetValue(int(i), QString::fromStdString(live[i].Value));
+    QStringList values;
+    for (const LabelledValue &value : LiveValues(Point()))
+        values << QString::fromStdString(value.Value);
+    values_->SetValues(values);
     // The table's open row with the plots, a new row at once: the live values above show the
     // open row's figures every second.
     if (plots || int(MeasuredRows.size()) != rows_->rowCount())

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <cmath>
+
 void NumberDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                            const QModelIndex &index) const
 {
@@ -28,10 +30,18 @@ void NumberDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     const int y = cell.top() + (cell.height() - numbers.Height()) / 2;
     const int x =
         option.direction == Qt::RightToLeft ? cell.left() : cell.right() + 1 - numbers.Width(text);
-    painter->save();
-    painter->setClipRect(option.rect);
-    numbers.Draw(*painter, QPoint(x, y), text);
-    painter->restore();
+    // At a whole scale the characters' images add up to the text's width: one that fits the cell
+    // needs no clip, which costs more than the copy.
+    if (scale == std::floor(scale) && x >= option.rect.left() &&
+        x + numbers.Width(text) <= option.rect.right() + 1 &&
+        numbers.Height() <= option.rect.height()) {
+        numbers.Draw(*painter, QPoint(x, y), text);
+    } else {
+        painter->save();
+        painter->setClipRect(option.rect);
+        numbers.Draw(*painter, QPoint(x, y), text);
+        painter->restore();
+    }
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);

@@ -12,11 +12,12 @@ NumberPainter::NumberPainter(const QFont &font, const QColor &ink, const QColor 
     : font_(font), ink_(ink), paper_(paper), scale_(scale), height_(QFontMetrics(font).height())
 {}
 
-const NumberPainter::Glyph &NumberPainter::Of(QChar c)
+const NumberPainter::Glyph &NumberPainter::Make(QChar c)
 {
     Glyph &glyph = c.unicode() < 128 ? ascii_[c.unicode()] : others_[c.unicode()];
-    if (!glyph.Picture.isNull())
+    if (glyph.Made)
         return glyph;
+    glyph.Made = true;
     glyph.Advance = int(std::lround(QFontMetricsF(font_).horizontalAdvance(c)));
     glyph.Picture =
         QImage(QSize(std::max(1, glyph.Advance), height_) * scale_, QImage::Format_RGB32);
@@ -73,6 +74,28 @@ void NumberPainter::DrawRange(QPainter &painter, const QPoint &at, const QString
     }
     const int left = Offset(text, from);
     painter.drawImage(QPoint(at.x() + left, at.y()), strip_, QRect(QPoint(0, 0), size));
+}
+
+void NumberPainter::Put(QImage &image, const QPoint &at, const QString &text, int from, int to,
+                        const QRect &clip)
+{
+    const QRect within = clip & image.rect();
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    int x = at.x();
+    for (int i = from; i < to && i < text.size(); ++i) {
+        const QImage &picture = Of(text[i]).Picture;
+        const QRect put = QRect(QPoint(x, at.y()), picture.size()) & within;
+        if (!put.isEmpty()) {
+            const qsizetype pictureStride = picture.bytesPerLine();
+            const uchar *row =
+                picture.constBits() + (put.top() - at.y()) * pictureStride + (put.left() - x) * 4;
+            uchar *to = bits + put.top() * stride + put.left() * 4;
+            for (int y = put.top(); y <= put.bottom(); ++y, row += pictureStride, to += stride)
+                std::memcpy(to, row, std::size_t(put.width()) * 4);
+        }
+        x += picture.width();
+    }
 }
 
 bool NumberPainter::Holds(const QString &text)

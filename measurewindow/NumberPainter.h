@@ -19,6 +19,8 @@ public:
     NumberPainter(const QFont &font, const QColor &ink, const QColor &paper, qreal scale);
 
     int Height() const { return height_; }
+    qreal Scale() const { return scale_; }
+    int Advance(QChar c) { return Of(c).Advance; } // [px]
     // Where each character of the text begins, and its end, from the left of the text [px].
     int Offset(const QString &text, int index);
     int Width(const QString &text) { return Offset(text, int(text.size())); }
@@ -27,14 +29,26 @@ public:
     // The characters from `from` to before `to`, where Draw paints them: put side by side in an
     // image, which is copied to the painter at once.
     void DrawRange(QPainter &painter, const QPoint &at, const QString &text, int from, int to);
+    // The characters from `from` to before `to` side by side into an image at the painter's
+    // scale, the first one's left and top at `at` (the image's device pixels), within `clip`:
+    // no painter, a copy of each one's rows.
+    void Put(QImage &image, const QPoint &at, const QString &text, int from, int to,
+             const QRect &clip);
 
 private:
     struct Glyph
     {
+        bool Made = false;
         int Advance = 0;
         QImage Picture;
     };
-    const Glyph &Of(QChar c);
+    const Glyph &Of(QChar c)
+    {
+        // Asked for each character of each value every second: the digits at once.
+        const char16_t u = c.unicode();
+        return u < 128 && ascii_[u].Made ? ascii_[u] : Make(c);
+    }
+    const Glyph &Make(QChar c);
 
     QFont font_;
     QColor ink_, paper_;

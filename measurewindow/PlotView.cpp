@@ -1,12 +1,15 @@
 // PlotView: the shared plot's lines, markers and texts with QPainter, into a picture kept between
-// refreshes; a new sample repaints its own segment, a moved point its old and new place.
+// refreshes; a new sample repaints its own segment, a moved point its old and new place, and
+// only new axes make and draw every shape again.
 #include "measurewindow/PlotView.h"
 
 #include "measure/MeasurementText.h"
 #include "measurewindow/PlotAccessible.h"
+#include "toolkit/PictureCopy.h"
 #include "toolkit/Translations.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
@@ -35,6 +38,11 @@ QColor InkColour(PlotShape::Ink ink)
 // margins for the axes' labels and titles come on top.
 constexpr int FrameHeight = 90;
 
+bool Same(const PlotPoint &a, const PlotPoint &b)
+{
+    return a.X == b.X && a.Y == b.Y && a.Error == b.Error;
+}
+
 bool Same(const PlotShape &a, const PlotShape &b)
 {
     return a.Type == b.Type && a.Colour == b.Colour && a.X1 == b.X1 && a.Y1 == b.Y1 &&
@@ -57,7 +65,6 @@ PlotView::PlotView(Plot (*source)(), const char *xTitle, const char *yTitle, QSt
     setMinimumSize(150, FrameHeight + PlotMarginsHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::TabFocus); // a screen reader's user reaches its name and summary
-    plot_ = source_();
 }
 
 // A title rendered by Qt once, on the plot's white: copied at each drawing of the plot.
@@ -126,65 +133,123 @@ QRect PlotView::Bounds(const PlotShape &s)
     return {};
 }
 
+void PlotView::Replace(std::size_t from, std::size_t to, std::vector<PlotShape> &shapes,
+                       QVector<QRect> &changes)
+{
+    // Shapes come in the same order each time: a new sample is a shape more at the end, a moved
+    // point or line a shape that differs in its place.
+    const std::size_t common = std::min(to - from, shapes.size());
+    std::vector<QRect> bounds(shapes.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (Same(shapes[i], shapes_[from + i])) {
+            bounds[i] = bounds_[from + i];
+            continue;
+        }
+        bounds[i] = Bounds(shapes[i]);
+        changes.append(bounds_[from + i]);
+        changes.append(bounds[i]);
+    }
+    for (std::size_t i = from + common; i < to; ++i)
+        changes.append(bounds_[i]);
+    for (std::size_t i = common; i < shapes.size(); ++i) {
+        bounds[i] = Bounds(shapes[i]);
+        changes.append(bounds[i]);
+    }
+    const auto at = [from](auto &list) { return list.begin() + std::ptrdiff_t(from); };
+    shapes_.erase(at(shapes_), at(shapes_) + std::ptrdiff_t(to - from));
+    shapes_.insert(at(shapes_), std::make_move_iterator(shapes.begin()),
+                   std::make_move_iterator(shapes.end()));
+    bounds_.erase(at(bounds_), at(bounds_) + std::ptrdiff_t(to - from));
+    bounds_.insert(at(bounds_), bounds.begin(), bounds.end());
+}
+
 void PlotView::Refresh()
 {
-    plot_ = source_();
+    const Plot plot = source_();
     const qreal scale = devicePixelRatioF();
     const QSize size = (QSizeF(width(), std::max(1, height())) * scale).toSize();
+    bool afresh = false;
     if (picture_.size() != size || picture_.devicePixelRatio() != scale) {
         picture_ = QImage(size, QImage::Format_RGB32);
         picture_.setDevicePixelRatio(scale);
-        picture_.fill(Qt::white);
-        shapes_.clear(); // all drawn afresh
-        bounds_.clear();
         numbers_.clear();
         texts_.clear();
+        const QFontMetricsF metrics(font());
+        sizes_ = PlotFont();
+        sizes_.LineHeight = metrics.height();
+        for (const QChar c : QStringLiteral("0123456789-") + ProgramLocale().decimalPoint())
+            sizes_.DigitWidth = std::max(sizes_.DigitWidth, metrics.horizontalAdvance(c));
+        afresh = true;
     }
     const std::string point = ProgramLocale().decimalPoint().toStdString();
     const auto tr = [](const char *text) {
         return QCoreApplication::translate(MeasurementsContext, text).toStdString();
     };
-    const QFontMetricsF metrics(font());
-    PlotFont sizes;
-    sizes.LineHeight = metrics.height();
-    for (const QChar c : QStringLiteral("0123456789-") + ProgramLocale().decimalPoint())
-        sizes.DigitWidth = std::max(sizes.DigitWidth, metrics.horizontalAdvance(c));
-    std::vector<PlotShape> shapes =
-        DrawPlot(plot_, width(), height(), point, tr(xTitle_), tr(yTitle_), sizes);
-    // Shapes come in the same order each time: a new sample is a shape more at the end, a moved
-    // point or line a shape that differs in its place. Many changes are one rectangle: a region
-    // of hundreds costs more than it saves.
+    const std::string xText = tr(xTitle_), yText = tr(yTitle_);
+    const PlotFrame frame = FramePlot(plot, width(), height(), sizes_);
+    if (afresh || !(frame == frame_) || point != point_ || xText != xText_ || yText != yText_) {
+        // New axes move everything: all drawn afresh.
+        std::vector<PlotShape> shapes;
+        DrawAxes(frame, point, xText, yText, shapes);
+        axes_ = shapes.size();
+        DrawFit(plot, frame, point, shapes);
+        fit_ = shapes.size() - axes_;
+        DrawPoints(plot, frame, 0, shapes);
+        shapes_ = std::move(shapes);
+        bounds_.clear();
+        for (const PlotShape &shape : shapes_)
+            bounds_.push_back(Bounds(shape));
+        frame_ = frame;
+        point_ = point, xText_ = xText, yText_ = yText;
+        points_ = plot.Points;
+        Draw(QRegion(rect()));
+        update();
+        return;
+    }
+    // The same axes: the line through the points, and the points from the first that moved or
+    // came. A joined line ending at a point depends on the point after it too: the lines go on
+    // from the last one that ended before that.
     QVector<QRect> changes;
-    QRect bound;
-    const auto change = [&](const QRect &r) {
-        changes.append(r);
-        bound |= r;
-    };
-    const std::size_t common = std::min(shapes.size(), shapes_.size());
-    std::vector<QRect> bounds(shapes.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        if (Same(shapes[i], shapes_[i])) {
-            bounds[i] = bounds_[i];
-            continue;
-        }
-        bounds[i] = Bounds(shapes[i]);
-        change(bounds_[i]);
-        change(bounds[i]);
+    std::vector<PlotShape> fit;
+    DrawFit(plot, frame, point, fit);
+    Replace(axes_, axes_ + fit_, fit, changes);
+    fit_ = fit.size();
+    const std::vector<PlotPoint> &points = plot.Points;
+    std::size_t same = 0;
+    while (same < points.size() && same < points_.size() && Same(points[same], points_[same]))
+        ++same;
+    std::size_t kept = axes_ + fit_, first = same;
+    if (plot.Joined) {
+        while (kept < shapes_.size() && std::size_t(shapes_[kept].Point) + 1 < same)
+            ++kept;
+        first = kept > axes_ + fit_ ? std::size_t(shapes_[kept - 1].Point) : 0;
+    } else {
+        while (kept < shapes_.size() && std::size_t(shapes_[kept].Point) < same)
+            ++kept;
     }
-    for (std::size_t i = common; i < shapes_.size(); ++i)
-        change(bounds_[i]);
-    for (std::size_t i = common; i < shapes.size(); ++i) {
-        bounds[i] = Bounds(shapes[i]);
-        change(bounds[i]);
-    }
-    shapes_ = std::move(shapes);
-    bounds_ = std::move(bounds);
+    std::vector<PlotShape> drawn;
+    DrawPoints(plot, frame, first, drawn);
+    Replace(kept, shapes_.size(), drawn, changes);
+    points_ = points;
+    // Many changes are one rectangle: a region of hundreds costs more than it saves. A shape's
+    // old and new place mostly overlap: those that do are one rectangle too.
     QRegion changed;
-    if (changes.size() > 16)
+    if (changes.size() > 16) {
+        QRect bound;
+        for (const QRect &r : changes)
+            bound |= r;
         changed = bound;
-    else
+    } else {
+        for (int i = 0; i < changes.size(); ++i)
+            for (int j = i + 1; j < changes.size(); ++j)
+                if (changes[i].intersects(changes[j])) {
+                    changes[i] |= changes[j];
+                    changes.remove(j);
+                    j = i; // what it meets now, from the start
+                }
         for (const QRect &r : changes)
             changed += r;
+    }
     changed &= QRect(0, 0, width(), height());
     if (changed.isEmpty())
         return;
@@ -194,38 +259,62 @@ void PlotView::Refresh()
 
 void PlotView::Draw(const QRegion &region)
 {
-    QPainter painter(&picture_);
-    painter.setClipRegion(region);
-    painter.fillRect(region.boundingRect(), Qt::white);
     const QRect area = region.boundingRect();
     // The shapes that reach into the region, found once: most of a plot lies outside a change.
     std::vector<std::size_t> within;
     for (std::size_t i = 0; i < shapes_.size(); ++i)
         if (area.intersects(bounds_[i]) && region.intersects(bounds_[i]))
             within.push_back(i);
+    // A line along an axis is a rectangle a pixel wide: far cheaper than a line the painter
+    // follows from end to end.
+    const auto along = [](const PlotShape &s, QRect &r) {
+        const int x1 = int(std::floor(std::min(s.X1, s.X2))),
+                  x2 = int(std::floor(std::max(s.X1, s.X2)));
+        const int y1 = int(std::floor(std::min(s.Y1, s.Y2))),
+                  y2 = int(std::floor(std::max(s.Y1, s.Y2)));
+        r = QRect(QPoint(x1, y1), QPoint(x2, y2));
+        return x1 == x2 || y1 == y2;
+    };
+    // At scale 1 the paper and the axes, the first drawn and all rectangles, go straight into
+    // the picture's pixels, each cut to the rectangles of the region: no painter, no clip.
+    const bool direct = picture_.devicePixelRatio() == 1;
+    if (direct) {
+        for (const QRect &r : region)
+            FillPicture(picture_, r, qRgb(255, 255, 255));
+        for (const PlotShape::Ink ink : {PlotShape::Grid, PlotShape::Frame})
+            for (const std::size_t i : within) {
+                const PlotShape &s = shapes_[i];
+                QRect line;
+                if (s.Type == PlotShape::Line && s.Colour == ink && along(s, line))
+                    for (const QRect &r : region)
+                        FillPicture(picture_, line & r, InkColour(ink).rgb());
+            }
+    }
+    QPainter painter(&picture_);
+    painter.setClipRegion(region);
+    if (!direct)
+        painter.fillRect(area, Qt::white);
     // The lines of each ink at once, with a thin pen and no smoothing: a plot of 600 segments.
     for (const PlotShape::Ink ink :
          {PlotShape::Grid, PlotShape::Frame, PlotShape::Fit, PlotShape::Data}) {
+        const bool drawn = direct && (ink == PlotShape::Grid || ink == PlotShape::Frame);
         QVector<QLineF> lines;
         const QColor colour = InkColour(ink);
         for (const std::size_t i : within) {
             const PlotShape &s = shapes_[i];
             if (s.Type != PlotShape::Line || s.Colour != ink)
                 continue;
-            // A line along an axis is a rectangle a pixel wide, cut to what is drawn again: far
-            // cheaper than a line the painter follows from end to end.
-            const int x1 = int(std::floor(std::min(s.X1, s.X2))),
-                      x2 = int(std::floor(std::max(s.X1, s.X2)));
-            const int y1 = int(std::floor(std::min(s.Y1, s.Y2))),
-                      y2 = int(std::floor(std::max(s.Y1, s.Y2)));
-            if (x1 == x2 || y1 == y2)
-                painter.fillRect(
-                    QRect(QPoint(x1, y1), QPoint(x2, y2)) & area.adjusted(-1, -1, 1, 1), colour);
-            else
+            QRect line;
+            if (along(s, line)) {
+                if (!drawn)
+                    painter.fillRect(line & area.adjusted(-1, -1, 1, 1), colour);
+            } else
                 lines.append(QLineF(s.X1, s.Y1, s.X2, s.Y2));
         }
-        painter.setPen(QPen(InkColour(ink), 0));
-        painter.drawLines(lines);
+        if (!lines.isEmpty()) {
+            painter.setPen(QPen(colour, 0));
+            painter.drawLines(lines);
+        }
     }
     painter.setRenderHint(QPainter::Antialiasing);
     for (const std::size_t i : within) {
@@ -252,11 +341,22 @@ void PlotView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     Refresh();
-    update();
+}
+
+void PlotView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) { // the texts' images and sizes again
+        picture_ = QImage();
+        Refresh();
+    }
 }
 
 void PlotView::paintEvent(QPaintEvent *event)
 {
+    QPoint offset;
+    if (!sharedPainter() && CopyPicture(redirected(&offset), offset, picture_, event->region()))
+        return;
     QPainter painter(this);
     const qreal scale = picture_.devicePixelRatio();
     for (const QRect &r : event->region())

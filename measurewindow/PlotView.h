@@ -27,12 +27,19 @@ public:
     QString Summary() const { return summary_(); }
     // The plot as drawn, at the widget's device pixels.
     const QImage &Picture() const { return picture_; }
+    // What it shows: the axes', the fitted line's and the points' shapes, in the order drawn.
+    const std::vector<PlotShape> &Shapes() const { return shapes_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // The shapes from `from` to before `to` replaced by these; the places of those that differ
+    // go to `changes`.
+    void Replace(std::size_t from, std::size_t to, std::vector<PlotShape> &shapes,
+                 QVector<QRect> &changes);
     // Draws the shapes again within `region` of the picture.
     void Draw(const QRegion &region);
     QRect Bounds(const PlotShape &shape);
@@ -44,9 +51,13 @@ private:
     const char *xTitle_;
     const char *yTitle_;
     QString (*summary_)();
-    Plot plot_;
-    std::vector<PlotShape> shapes_; // what the picture shows
-    std::vector<QRect> bounds_;     // each shape's pixels, kept while the shape stays
+    PlotFont sizes_;  // of the widget's font, for the axes' labels
+    PlotFrame frame_; // of the shapes shown, with the texts that go with it
+    std::string point_, xText_, yText_;
+    std::vector<PlotPoint> points_;  // those the shapes show
+    std::vector<PlotShape> shapes_;  // what the picture shows: the axes, the fit, the points
+    std::size_t axes_ = 0, fit_ = 0; // how many of them are the axes', and the fit's
+    std::vector<QRect> bounds_;      // each shape's pixels, kept while the shape stays
     QImage picture_;
     // The titles laid out and rendered once.
     QHash<QString, QImage> texts_;

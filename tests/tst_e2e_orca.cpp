@@ -71,6 +71,9 @@ private:
     bool TabTo(const QString &name);
     // Tab in the help from link to link, each announced as a link, to the one of that text.
     bool TabToLink(const QString &text);
+    // Orca's flat review, by its desktop keys (the keypad without Num Lock): the current line,
+    // then so many lines up and as many more down; what Orca said meanwhile.
+    QString FlatReview(int linesUp, int linesDown);
     void Press(unsigned long keysym, int waitMs = 400) const
     {
         server->Key(keysym);
@@ -204,6 +207,17 @@ bool EndToEndOrcaTest::TabToLink(const QString &text)
     return false;
 }
 
+QString EndToEndOrcaTest::FlatReview(int linesUp, int linesDown)
+{
+    const qsizetype before = log_->Count();
+    Press(XK_KP_Up, 600);
+    for (int line = 0; line < linesUp; ++line)
+        Press(XK_KP_Home, 500);
+    for (int line = 0; line < linesDown; ++line)
+        Press(XK_KP_Page_Up, 500);
+    return log_->Since(before);
+}
+
 void EndToEndOrcaTest::fieldButtonsPressedFromTheKeyboardAreFollowedByTheNewE()
 {
     QVERIFY2(TabTo("+ Увеличивает напряженность"), qPrintable(log_->Since(0)));
@@ -242,15 +256,7 @@ void EndToEndOrcaTest::flatReviewReadsTheValuesWithTheirNames()
 {
     QVERIFY(TabTo("Запуск"));
     QTest::qWait(1500); // a second's motion told
-    const qsizetype before = log_->Count();
-    // Orca's desktop keys, the keypad without Num Lock: the current line, then line by line up
-    // and down.
-    Press(XK_KP_Up, 600);
-    for (int line = 0; line < 4; ++line)
-        Press(XK_KP_Home, 500);
-    for (int line = 0; line < 9; ++line)
-        Press(XK_KP_Page_Up, 500);
-    const QString heard = log_->Since(before);
+    const QString heard = FlatReview(4, 9);
     QVERIFY2(heard.contains("E(внеш): 3,01"), qPrintable(heard));
     QVERIFY2(heard.contains("Средняя скорость: vx = "), qPrintable(heard));
     QVERIFY2(heard.contains("Дрейфовая скорость: E = 3,01"), qPrintable(heard));
@@ -305,13 +311,7 @@ void EndToEndOrcaTest::measurementsAreReadWithTheirNames()
     QVERIFY2(log_->Speaks("Точек: 1, последняя при E = 3,01: ", before),
              qPrintable(log_->Since(before)));
     // The flat review reads the values above it, each with its name.
-    before = log_->Count();
-    Press(XK_KP_Up, 600);
-    for (int line = 0; line < 6; ++line)
-        Press(XK_KP_Home, 500);
-    for (int line = 0; line < 6; ++line)
-        Press(XK_KP_Page_Up, 500);
-    const QString heard = log_->Since(before);
+    const QString heard = FlatReview(6, 6);
     QVERIFY2(heard.contains("Время, с: "), qPrintable(heard));
     QVERIFY2(heard.contains("E: 3,01"), qPrintable(heard));
     QVERIFY2(heard.contains("Ток, электронов/с: "), qPrintable(heard));

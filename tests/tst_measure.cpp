@@ -14,6 +14,9 @@
 #include <QAccessible>
 #include <QtTest>
 
+#include <cmath>
+#include <cstdio>
+
 namespace {
 
 void ResetMeasurements()
@@ -243,6 +246,34 @@ private slots:
         QFETCH(QString, point);
         QFETCH(QString, text);
         QCOMPARE(QString::fromStdString(FormatDecimal(value, decimals, point.toStdString())), text);
+    }
+
+    // Numbers are written by integers where that gives printf's digits: around halves, ties
+    // that printf rounds to even, signs, zeros and large values, each decimal point.
+    void numbersAsPrintfRoundsThem()
+    {
+        const auto printed = [](double value, int decimals) {
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+            std::string text = buffer;
+            if (text.find_first_of("123456789") == std::string::npos && text[0] == '-')
+                text.erase(0, 1);
+            return text;
+        };
+        std::vector<double> values = {0,          -0.0,  0.5,    1.5,   2.5,   0.125,
+                                      0.375,      2.675, 1.005,  -2.5,  -0.05, 1e7,
+                                      99999.9996, 0.26,  2.2186, 3.01f, 1e-9,  123456.7890123};
+        for (int i = 0; i < 4000; ++i) { // exact halves of every step that decimals give, and near
+            values.push_back((i - 2000) * 0.0625);
+            values.push_back((i - 2000) * 0.0625 + i * 1e-7);
+        }
+        for (int i = 0; i < 2000; ++i)
+            values.push_back(std::sqrt(double(i)) * (i % 2 ? -1 : 1) * 7.3);
+        for (const double value : values)
+            for (int decimals = 0; decimals <= 6; ++decimals)
+                QCOMPARE(FormatDecimal(value, decimals, "."), printed(value, decimals));
+        QCOMPARE(FormatDecimal(-12.5, 2, ","), std::string("-12,50"));
+        QCOMPARE(FormatDecimal(1234.0, 0, ","), std::string("1234"));
     }
 
     void tableText()

@@ -118,25 +118,34 @@ private slots:
     void liveValuesRepaintWhatChanged()
     {
         QFETCH(Qt::LayoutDirection, direction);
+        const QStringList names = {"Такт", "Время, с", "E", "Ток, электронов/с"};
+        const QString widest = QStringLiteral("-000,000 ± 00,000");
+        // A view of the values in a window of its own, laid out as the shown one.
+        const auto make = [&](QWidget &top) {
+            top.setLayoutDirection(direction);
+            auto *view = new LiveValuesView(names, widest, &top);
+            top.resize(view->sizeHint() + QSize(40, 0));
+            view->resize(top.size().width(), view->sizeHint().height());
+            return view;
+        };
         QWidget top;
-        top.setLayoutDirection(direction);
-        auto *view = new LiveValuesView({"Такт", "Время, с", "E", "Ток, электронов/с"},
-                                        QStringLiteral("-000,000 ± 00,000"), &top);
-        top.resize(view->sizeHint() + QSize(40, 0));
-        view->resize(top.size().width(), view->sizeHint().height());
+        LiveValuesView *view = make(top);
         top.show();
         QVERIFY(QTest::qWaitForWindowExposed(&top));
         const QStringList steps[] = {
             {"9", "0,9", "3,01", "0,250 ± 0,125"},   {"10", "1,0", "3,01", "0,333 ± 0,125"},
             {"19", "1,9", "-3,01", "0,333 ± 0,125"}, {"1200", "120,0", "3,01", "12,345 ± 1,000"},
             {"1201", "120,1", "3", "2,345 ± 1,000"}, {"1202", "120,2", "3", "2,845 ± 1,000"},
+            {"1202", "20,2", "3", "2,845 ± 1,000"},
         };
         QImage before = OnScreen(view);
         for (const QStringList &values : steps) {
-            for (int i = 0; i < values.size(); ++i)
-                view->SetValue(i, values[i]);
+            view->SetValues(values);
             const QImage shown = OnScreen(view);
-            QCOMPARE(shown, Fresh(view));
+            QWidget freshTop;
+            LiveValuesView *fresh = make(freshTop);
+            fresh->SetValues(values);
+            QCOMPARE(shown, Fresh(fresh));
             QVERIFY(shown != before); // something was drawn
             before = shown;
             for (int i = 0; i < values.size(); ++i)
@@ -197,13 +206,24 @@ private slots:
         std::unique_ptr<PlotView> kept(make());
         int changes = 0;
         QImage before = kept->Picture();
+        // The last row runs long enough for its samples to be thinned out.
         for (int step = 0; step < 24; ++step) {
-            Ticks(step < 12 ? 7 : 60);
-            if (step % 6 == 5)
+            Ticks(step < 12 ? 7 : step < 18 ? 60 : 150);
+            if (step % 6 == 5 && step < 18)
                 window->Button3Click(window->Button3); // "+": a new row, a new point
             kept->Refresh();
             const std::unique_ptr<PlotView> fresh(make());
             QCOMPARE(kept->Picture(), fresh->Picture());
+            // The shapes kept and made again are those made at once.
+            const std::vector<PlotShape> &shapes = kept->Shapes(), &all = fresh->Shapes();
+            QCOMPARE(shapes.size(), all.size());
+            for (std::size_t i = 0; i < shapes.size(); ++i) {
+                const PlotShape &a = shapes[i], &b = all[i];
+                QVERIFY2(a.Type == b.Type && a.Colour == b.Colour && a.X1 == b.X1 && a.Y1 == b.Y1 &&
+                             a.X2 == b.X2 && a.Y2 == b.Y2 && a.Label == b.Label &&
+                             a.Point == b.Point,
+                         qPrintable(QStringLiteral("shape %1 of step %2").arg(i).arg(step)));
+            }
             changes += kept->Picture() != before;
             before = kept->Picture();
         }

@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
@@ -49,13 +48,6 @@ bool Holds(QFont font, const QString &texts)
         if (!QChar::isSpace(c) && !metrics.inFontUcs4(c))
             return false;
     return true;
-}
-
-// Whether the family is installed under this name: looked up by name, not found in the list of
-// every family, which Qt builds afresh at each call.
-bool Installed(const QString &family)
-{
-    return !QFontDatabase::styles(family).isEmpty();
 }
 
 // The family itself where it is installed and holds the texts, else the first stand-in that does,

@@ -67,6 +67,11 @@ bool NamesAFace(const QByteArray &family)
 
 } // namespace
 
+bool Installed(const QString &family)
+{
+    return !QFontDatabase::styles(family).isEmpty();
+}
+
 QString ShownFace(const QFont &font)
 {
     const QString family = font.family();
@@ -102,8 +107,7 @@ QString ShownFace(const QFont &font)
         if (FcPatternGetString(sorted->fonts[i], FC_FAMILY, 0, &value) != FcResultMatch)
             continue;
         const QString candidate = QString::fromUtf8(reinterpret_cast<const char *>(value));
-        if (candidate.compare(family, Qt::CaseInsensitive) != 0 &&
-            !QFontDatabase::styles(candidate).isEmpty())
+        if (candidate.compare(family, Qt::CaseInsensitive) != 0 && Installed(candidate))
             face = candidate;
     }
     FcFontSetDestroy(sorted);

@@ -1,6 +1,8 @@
 // TImage: the surface is the state; painting only copies changed rectangles to the screen.
 #include "toolkit/TImage.h"
 
+#include "toolkit/PictureCopy.h"
+
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QPaintEvent>
@@ -197,33 +199,9 @@ bool TImage::CopyInto(const QRegion &region)
     if (scale_ != 1 || !sharpened_.isNull() || sharedPainter())
         return false;
     // Where Qt paints this widget: the window's backing store, or an image it renders into.
-    QPoint offset; // device pixel = widget pixel - offset
-    QPaintDevice *device = redirected(&offset);
-    if (!device || device->devType() != QInternal::Image)
+    QPoint offset;
+    if (!CopyPicture(redirected(&offset), offset, shown_, region))
         return false;
-    auto *target = static_cast<QImage *>(device);
-    const QImage::Format format = target->format();
-    // The surface's words, 0xFFRRGGBB, are pixels of these formats as they stand; bits() must
-    // not make a copy of an image that is shared.
-    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
-         format != QImage::Format_ARGB32_Premultiplied) ||
-        target->devicePixelRatio() != 1 || !target->isDetached())
-        return false;
-    const QRect reach = shown_.rect() & target->rect().translated(offset);
-    const qsizetype stride = target->bytesPerLine();
-    uchar *const bits = target->bits();
-    const std::uint32_t *const from = canvas_->Bits();
-    const qsizetype width = canvas_->Width();
-    for (const QRect &area : region) {
-        const QRect r = area & reach;
-        if (r.isEmpty())
-            continue;
-        const std::size_t bytes = std::size_t(r.width()) * 4;
-        uchar *to = bits + (r.top() - offset.y()) * stride + (r.left() - offset.x()) * 4;
-        const std::uint32_t *row = from + r.top() * width + r.left();
-        for (int y = r.top(); y <= r.bottom(); ++y, to += stride, row += width)
-            std::memcpy(to, row, bytes);
-    }
     handed_.Clear();
     return true;
 }

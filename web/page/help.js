@@ -26,23 +26,8 @@ const UmbrettHelp = (() => {
   }
 
   function make() {
-    panel = document.createElement('section');
-    panel.id = 'umbrett-help';
-    panel.setAttribute('role', 'dialog');
-    panel.setAttribute('aria-labelledby', 'umbrett-help-title');
-    asDialog(panel);
+    ({ panel, heading } = dialog('umbrett-help', UmbrettTexts.text('helpClose'), () => hide()));
     panel.dir = UmbrettTexts.direction; // the Arabic help reads right to left
-    const header = document.createElement('header');
-    heading = document.createElement('h2');
-    heading.id = 'umbrett-help-title';
-    heading.tabIndex = -1; // where the focus lands, so that the title is read first
-    const close = document.createElement('button');
-    close.type = 'button';
-    close.textContent = '×';
-    close.title = UmbrettTexts.text('helpClose');
-    close.setAttribute('aria-label', close.title);
-    close.addEventListener('click', () => hide());
-    header.append(heading, close);
     body = document.createElement('div');
     body.className = 'topic';
     body.tabIndex = 0; // scrolled with the keyboard
@@ -56,7 +41,7 @@ const UmbrettHelp = (() => {
         showNotices();
       }
     });
-    panel.append(header, body);
+    panel.append(body);
     document.body.append(panel);
   }
 
@@ -99,9 +84,28 @@ const UmbrettHelp = (() => {
     event.preventDefault();
   }
 
-  function asDialog(element) {
-    element.setAttribute('aria-modal', 'true'); // the keyboard stays in it until Esc
+  // A panel that is a dialog, its header made: its title, where the focus lands, and a button
+  // that closes it. The keyboard stays in it until Esc.
+  function dialog(id, closeTitle, onClose) {
+    const element = document.createElement('section');
+    element.id = id;
+    element.setAttribute('role', 'dialog');
+    element.setAttribute('aria-labelledby', `${id}-title`);
+    element.setAttribute('aria-modal', 'true');
     element.addEventListener('keydown', keepTabInside);
+    const header = document.createElement('header');
+    const title = document.createElement('h2');
+    title.id = `${id}-title`;
+    title.tabIndex = -1; // so that the title is read first
+    const close = document.createElement('button');
+    close.type = 'button';
+    close.textContent = '×';
+    close.title = closeTitle;
+    close.setAttribute('aria-label', closeTitle);
+    close.addEventListener('click', onClose);
+    header.append(title, close);
+    element.append(header);
+    return { panel: element, heading: title };
   }
 
   function takeFocus(element, target) {
@@ -248,6 +252,6 @@ const UmbrettHelp = (() => {
 
   return {
     showTopic, showMessage, close: hide, has, topic, hold, holdNotices, place, placeBeside,
-    asDialog, takeFocus, giveFocusBack,
+    dialog, takeFocus, giveFocusBack,
   };
 })();

@@ -20,21 +20,8 @@ const UmbrettMeasure = (() => {
   }
 
   function make() {
-    panel = document.createElement('section');
-    panel.id = 'umbrett-measure';
-    panel.setAttribute('role', 'dialog');
-    panel.setAttribute('aria-labelledby', 'umbrett-measure-title');
-    const header = document.createElement('header');
-    heading = document.createElement('h2');
-    heading.id = 'umbrett-measure-title';
-    heading.tabIndex = -1; // where the focus lands, so that the title is read first
-    const close = document.createElement('button');
-    close.type = 'button';
-    close.textContent = '×';
-    close.title = UmbrettTexts.text('measureClose');
-    close.setAttribute('aria-label', close.title);
-    close.addEventListener('click', () => hide());
-    header.append(heading, close);
+    ({ panel, heading } = UmbrettHelp.dialog('umbrett-measure', UmbrettTexts.text('measureClose'),
+                                             () => hide()));
     const body = document.createElement('div');
     body.className = 'content';
     values = document.createElement('dl');
@@ -46,8 +33,7 @@ const UmbrettMeasure = (() => {
     commands.append(button('copy', 'umbrett_measure_copy'), button('save', 'umbrett_measure_save'),
                     button('clear', 'umbrett_measure_clear'));
     body.append(values, plots, table, commands);
-    panel.append(header, body);
-    UmbrettHelp.asDialog(panel);
+    panel.append(body);
     document.body.append(panel);
   }
 
@@ -79,7 +65,8 @@ const UmbrettMeasure = (() => {
   }
 
   // A plot: its canvas drawn from the program's shapes, its title, and its summary in words,
-  // which is also the canvas's text alternative. Shapes that are those drawn before cost nothing;
+  // which is also the canvas's text alternative and comes every second, the shapes less often.
+  // Shapes that are those drawn before cost nothing;
   // shapes only added (the samples of a row) are drawn over what is there; anything else is
   // drawn afresh.
   function drawPlot(figure, plot) {
@@ -98,6 +85,7 @@ const UmbrettMeasure = (() => {
     setText(caption, plot.summary);
     const label = `${plot.name}: ${plot.summary}`;
     if (canvas.getAttribute('aria-label') !== label) canvas.setAttribute('aria-label', label);
+    if (!plot.shapes) return; // the summary only, between drawings
     const scale = window.devicePixelRatio || 1;
     const width = Math.round(plot.width * scale), height = Math.round(plot.height * scale);
     const drawn = figure.shapes || [];

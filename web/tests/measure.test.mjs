@@ -116,6 +116,55 @@ test('the open panel writes what changed into the elements it has', async () => 
   await page.close();
 });
 
+// The plots' summaries are what a screen reader reads of them: each second's refresh brings them
+// up to date, not only the plots' drawing every five seconds.
+test('the plots\' summaries are those of the last refresh, in the page and its accessibility tree',
+  async () => {
+    const { page, errors } = await open(browser);
+    await page.setViewport({ width: 1280, height: 800 });
+    await press(page, 'Control+KeyM');
+    // Paused after a refresh that is not one of the plots' drawings.
+    const shownTick = () => page.evaluate(
+      () => Number(document.querySelector('#umbrett-measure dd').textContent));
+    for (;;) {
+      await page.waitForFunction(() => {
+        const shown = Number(document.querySelector('#umbrett-measure dd').textContent);
+        return shown >= 20 && shown % 50 !== 0;
+      }, { timeout: 60000, polling: 20 });
+      await press(page, 'Control+Space');
+      if ((await shownTick()) % 50 !== 0) break;
+      await press(page, 'Control+Space'); // a drawing came first: on to the next second
+    }
+    const seen = await page.evaluate(() => {
+      const panel = document.getElementById('umbrett-measure');
+      const row = [...panel.querySelectorAll('tr')][1].children;
+      return {
+        shown: Number(panel.querySelector('dd').textContent),
+        row: [...row].map((cell) => cell.textContent),
+        captions: [...panel.querySelectorAll('figcaption')].map((e) => e.textContent),
+        labels: [...panel.querySelectorAll('canvas')].map((c) => c.getAttribute('aria-label')),
+      };
+    });
+    const [, rowTicks, crossings, current, velocity] = seen.row;
+    assert.equal(Number(rowTicks), seen.shown); // the row began with the page
+    const seconds = (Number(rowTicks) / 10).toFixed(1).replace('.', ',');
+    assert.equal(seen.captions[0], `Пересечений при этом E за ${seconds} с: ${crossings}.`);
+    assert.match(seen.captions[1], new RegExp(`^Точек: 1, последняя при E = 3,01: ${current} ± `));
+    assert.match(seen.captions[2], new RegExp(`^Точек: 1, последняя при E = 3,01: ${velocity} ± `));
+    assert.equal(seen.labels[0], `Пересечения при этом E: ${seen.captions[0]}`);
+    // What the browser gives an assistive technology: the images named by those summaries.
+    const tree = await page.accessibility.snapshot({ interestingOnly: true });
+    const names = [];
+    const walk = (node) => {
+      if (node.role === 'image') names.push(node.name);
+      (node.children || []).forEach(walk);
+    };
+    walk(tree);
+    for (const label of seen.labels) assert.ok(names.includes(label), `${label} not in ${names}`);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
 test('an English page writes a decimal point and English columns', async () => {
   const { page, errors } = await open(browser, { languages: ['en-US', 'en'] });
   await waitForTicks(page, 5);

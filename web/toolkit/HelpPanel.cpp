@@ -5,6 +5,7 @@
 #include "help/HelpFormat.h"
 #include "help/HelpMessages.h"
 #include "toolkit/Guarded.h"
+#include "toolkit/PageText.h"
 #include "toolkit/Translate.h"
 
 #include <emscripten/emscripten.h>
@@ -48,16 +49,9 @@ void Message(const HelpMessage &message, const std::vector<std::string_view> &ar
 
 std::optional<std::string> TopicTitle(const std::string &name, const std::string &id)
 {
-    std::string title(256, '\0');
-    int size = umbrett_help_topic_title(name.c_str(), id.c_str(), title.data(), int(title.size()));
-    if (size < 0)
-        return std::nullopt;
-    if (size > int(title.size())) {
-        title.resize(std::size_t(size));
-        size = umbrett_help_topic_title(name.c_str(), id.c_str(), title.data(), size);
-    }
-    title.resize(size > 0 ? std::size_t(size) - 1 : 0);
-    return title;
+    return PageText([&](char *to, int capacity) {
+        return umbrett_help_topic_title(name.c_str(), id.c_str(), to, capacity);
+    });
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The measurements panel's content as JSON for the page: values, the table, and the plots' shapes
-// every five seconds of ticks.
+// The measurements panel's content as JSON for the page: values, the plots' summaries and the
+// table every second of ticks, the plots' shapes every five.
 #include "toolkit/MeasurementsPanel.h"
 
 #include "measure/MeasurementText.h"
@@ -22,8 +22,6 @@ void umbrett_measure_close();
 void umbrett_copy_text(const char *text);
 // A file of that name and type offered to the user as a download.
 void umbrett_download(const char *name, const char *type, const char *text);
-// The decimal point of the page's language, as the browser writes numbers in it.
-int umbrett_decimal_point(char *to, int capacity);
 }
 
 namespace {
@@ -39,13 +37,6 @@ constexpr PlotFont PlotFontRoom{PlotFontSize * 1.25, PlotFontSize * 0.64};
 std::string Tr(const char *source)
 {
     return Translate(MeasurementsContext, source);
-}
-
-std::string Point()
-{
-    char point[16] = ".";
-    umbrett_decimal_point(point, sizeof point);
-    return point;
 }
 
 std::string Json(const std::string &text)
@@ -84,14 +75,17 @@ std::vector<std::string> Header()
     return header;
 }
 
+// A plot's name and summary, and its shapes when drawn again.
 std::string PlotJson(const char *name, const Plot &plot, int width, int height, const char *xTitle,
-                     const char *yTitle, const PlotSummary &summary, const std::string &point)
+                     const char *yTitle, const PlotSummary &summary, const std::string &point,
+                     bool shapes)
 {
-    std::string json = "{\"name\":" + Json(Tr(name)) + ",\"width\":" + std::to_string(width) +
-                       ",\"height\":" + std::to_string(height) +
-                       ",\"font\":" + std::to_string(PlotFontSize) +
-                       ",\"summary\":" + Json(FillInValues(Tr(summary.Source), summary.Arguments)) +
-                       ",\"shapes\":[";
+    std::string json = "{\"name\":" + Json(Tr(name)) +
+                       ",\"summary\":" + Json(FillInValues(Tr(summary.Source), summary.Arguments));
+    if (!shapes)
+        return json + '}';
+    json += ",\"width\":" + std::to_string(width) + ",\"height\":" + std::to_string(height) +
+            ",\"font\":" + std::to_string(PlotFontSize) + ",\"shapes\":[";
     bool first = true;
     for (const PlotShape &s :
          DrawPlot(plot, width, height, point, Tr(xTitle), Tr(yTitle), PlotFontRoom)) {
@@ -105,11 +99,29 @@ std::string PlotJson(const char *name, const Plot &plot, int width, int height, 
     return json + "]}";
 }
 
-// Everything the panel shows; the plots (their shapes and summaries) only when asked, as they
-// are drawn again only every five seconds of ticks.
-std::string Content(bool plots)
+std::string PlotsJson(const std::string &point, bool shapes)
 {
-    const std::string point = Point();
+    const Plot current = CurrentAgainstField(), velocity = VelocityAgainstField();
+    return "[" +
+           PlotJson("Пересечения при этом E", CrossingsAgainstTime(), TimePlotWidth, TimePlotHeight,
+                    "время, с", "пересечения", CrossingsSummary(point), point, shapes) +
+           ',' +
+           PlotJson("Ток против E", current, FieldPlotWidth, FieldPlotHeight, "E",
+                    "ток, электронов/с", FieldPlotSummary(current, point), point, shapes) +
+           ',' +
+           PlotJson("Средняя скорость x против E", velocity, FieldPlotWidth, FieldPlotHeight, "E",
+                    "скорость, пикс./такт", FieldPlotSummary(velocity, point), point, shapes) +
+           ']';
+}
+
+// The plots' names and summaries last sent without their shapes: sent again only when changed.
+std::string SentSummaries;
+
+// Everything the panel shows. The plots' summaries, which a screen reader reads, are as current
+// as the values; their shapes come only when asked, as drawing them is what costs most.
+std::string Content(bool shapes)
+{
+    const std::string point = DecimalPoint();
     std::string json = "{\"title\":" + Json(Tr("Измерения"));
     json += ",\"values\":[";
     bool first = true;
@@ -118,20 +130,12 @@ std::string Content(bool plots)
         first = false;
     }
     json += ']';
-    if (plots) {
-        const Plot current = CurrentAgainstField(), velocity = VelocityAgainstField();
-        json +=
-            ",\"plots\":[" +
-            PlotJson("Пересечения при этом E", CrossingsAgainstTime(), TimePlotWidth,
-                     TimePlotHeight, "время, с", "пересечения", CrossingsSummary(point), point) +
-            ',' +
-            PlotJson("Ток против E", current, FieldPlotWidth, FieldPlotHeight, "E",
-                     "ток, электронов/с", FieldPlotSummary(current, point), point) +
-            ',' +
-            PlotJson("Средняя скорость x против E", velocity, FieldPlotWidth, FieldPlotHeight, "E",
-                     "скорость, пикс./такт", FieldPlotSummary(velocity, point), point) +
-            ']';
-    }
+    std::string summaries = PlotsJson(point, false);
+    if (shapes)
+        json += ",\"plots\":" + PlotsJson(point, true);
+    else if (summaries != SentSummaries)
+        json += ",\"plots\":" + summaries;
+    SentSummaries = std::move(summaries);
     json += ",\"table\":" + Json(TableText(Header(), '\t', point));
     json += ",\"tableName\":" + Json(Tr("Таблица измерений"));
     json += ",\"copy\":" + Json(Tr("Копировать таблицу"));
@@ -140,9 +144,9 @@ std::string Content(bool plots)
     return json + '}';
 }
 
-void Show(bool plots = true)
+void Show(bool shapes = true)
 {
-    umbrett_measure_show(Content(plots).c_str());
+    umbrett_measure_show(Content(shapes).c_str());
 }
 
 } // namespace
@@ -174,7 +178,7 @@ void MeasurementsAfterPress()
 
 void CopyMeasuredTable()
 {
-    umbrett_copy_text(TableText(Header(), '\t', Point()).c_str());
+    umbrett_copy_text(TableText(Header(), '\t', DecimalPoint()).c_str());
 }
 
 // The panel's buttons.
@@ -185,7 +189,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void umbrett_measure_copy()
 
 extern "C" EMSCRIPTEN_KEEPALIVE void umbrett_measure_save()
 {
-    const std::string point = Point();
+    const std::string point = DecimalPoint();
     umbrett_download((Tr("измерения") + ".csv").c_str(), "text/csv;charset=utf-8",
                      ("\xEF\xBB\xBF" + TableText(Header(), CsvSeparator(point), point)).c_str());
 }

@@ -2,6 +2,8 @@
 // point.
 #include "toolkit/Translate.h"
 
+#include "toolkit/PageText.h"
+
 extern "C" {
 // The translation as UTF-8 with its terminating zero, into at most capacity bytes at to; returns
 // the bytes it needs, so that a text larger than capacity is asked for again.
@@ -13,17 +15,10 @@ int umbrett_number(double number, char *to, int capacity);
 
 namespace {
 
-// A text from the page, however long.
+// A text from the page, empty where it has none.
 template <class Ask> std::string FromPage(Ask ask)
 {
-    std::string text(256, '\0');
-    int size = ask(text.data(), int(text.size()));
-    if (size > int(text.size())) {
-        text.resize(std::size_t(size));
-        size = ask(text.data(), size);
-    }
-    text.resize(size > 0 ? std::size_t(size) - 1 : 0);
-    return text;
+    return PageText(ask).value_or(std::string());
 }
 
 } // namespace
