@@ -39,9 +39,29 @@ const UmbrettBytes = (() => {
   };
 })();
 
-// A Response of the payload of an element that holds raw deflate, which the browser inflates as it
-// is read: made of the bytes in hand (a Blob's stream would be read through the browser's
-// process). A browser without DecompressionStream rejects it.
-const UmbrettInflated = (element, headers = {}) => Promise.resolve().then(() => new Response(
-  new Response(UmbrettBytes(element.textContent)).body
-    .pipeThrough(new DecompressionStream('deflate-raw')), { headers }));
+// The bytes of a payload of raw deflate, inflated by the browser. Read through the stream's own
+// reader, which needs microtasks alone: a Response read it in tasks, which at the start wait
+// behind the parser's and the fonts' (some 3 ms). A browser without DecompressionStream rejects it.
+const UmbrettInflated = (element) => Promise.resolve().then(async () => {
+  const stream = new DecompressionStream('deflate-raw');
+  const writer = stream.writable.getWriter();
+  writer.write(UmbrettBytes(element.textContent)).catch(() => {}); // damage: the reader says so
+  writer.close().catch(() => {});
+  const reader = stream.readable.getReader();
+  const chunks = [];
+  let length = 0;
+  for (;;) {
+    const { value, done } = await reader.read();
+    if (done) break;
+    chunks.push(value);
+    length += value.length;
+  }
+  if (chunks.length === 1) return chunks[0];
+  const out = new Uint8Array(length);
+  let at = 0;
+  for (const chunk of chunks) {
+    out.set(chunk, at);
+    at += chunk.length;
+  }
+  return out;
+});

@@ -21,8 +21,8 @@ const UmbrettData = (() => {
   });
   // The WebAssembly first: it compiles on other threads while the rest is unpacked here.
   // A browser without WebAssembly hears so from Emscripten's glue (Module.onAbort below).
-  const compiled = Promise.resolve().then(() => WebAssembly.compileStreaming(UmbrettInflated(
-    document.getElementById('umbrett-wasm'), { 'Content-Type': 'application/wasm' })));
+  const compiled = UmbrettInflated(document.getElementById('umbrett-wasm'))
+    .then((bytes) => WebAssembly.compile(bytes));
   compiled.catch(() => {}); // reported when the program asks for it
   // The faces of "Umbrett Serif", each with the letters it is for, decoded while the program
   // compiles: the serif face and those of the page's language, whose labels wait for them; the
@@ -46,7 +46,7 @@ const UmbrettData = (() => {
   const texts = UmbrettTexts.language === 'ru' ? Promise.resolve() : lzmaById('umbrett-catalogues').then(
     (data) => UmbrettTexts.add(JSON.parse(decoder.decode(data))));
   const programText = UmbrettInflated(document.getElementById('umbrett-program'))
-    .then((response) => response.text());
+    .then((bytes) => decoder.decode(bytes));
   const program = Promise.all([programText, texts, UmbrettStyle]).then(([text]) => {
     const element = document.createElement('script');
     element.textContent = text;

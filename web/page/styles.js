@@ -3,7 +3,7 @@
 'use strict';
 
 const UmbrettStyle = UmbrettInflated(document.getElementById('umbrett-style'))
-  .then((response) => response.text())
+  .then((bytes) => new TextDecoder().decode(bytes))
   .then((text) => {
     const style = document.createElement('style');
     style.textContent = text;
