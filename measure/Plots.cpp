@@ -142,10 +142,13 @@ Plot CrossingsAgainstTime()
 {
     Plot plot;
     plot.Joined = true;
-    plot.Points.push_back({0, 0, 0});
-    for (int i = 0; i < RowSeries.Count; ++i)
-        plot.Points.push_back({double((i + 1) * RowSeries.Stride) / TicksPerSecond,
-                               double(RowSeries.Crossings[i]), 0});
+    plot.Points.reserve(std::size_t(RowSeries.Count) + 2);
+    plot.Points.resize(std::size_t(RowSeries.Count) + 1); // from (0, 0)
+    for (int i = 0; i < RowSeries.Count; ++i) {
+        PlotPoint &p = plot.Points[std::size_t(i) + 1];
+        p.X = double((i + 1) * RowSeries.Stride) / TicksPerSecond;
+        p.Y = double(RowSeries.Crossings[i]);
+    }
     const MeasuredRow row = RowOpen ? MeasuredRows.back() : MeasuredRow{};
     if (row.Ticks % RowSeries.Stride != 0) // the last tick is always drawn
         plot.Points.push_back({Seconds(row), double(row.Crossings), 0});

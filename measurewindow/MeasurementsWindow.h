@@ -2,7 +2,11 @@
 // commands. A window of its own beside the main window, like the help.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+
+#include <string>
+#include <vector>
 
 class LiveValuesView;
 class MeasuredRowsModel;
@@ -26,6 +30,8 @@ private:
     void RefreshTable();
 
     LiveValuesView *values_;
+    std::vector<std::string> written_; // the values' texts last shown, and as Qt's strings
+    QStringList texts_;
     PlotView *crossings_;
     PlotView *current_;
     PlotView *velocity_;
