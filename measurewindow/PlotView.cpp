@@ -183,10 +183,13 @@ void PlotView::Refresh()
         afresh = true;
     }
     const std::string point = ProgramLocale().decimalPoint().toStdString();
-    const auto tr = [](const char *text) {
-        return QCoreApplication::translate(MeasurementsContext, text).toStdString();
-    };
-    const std::string xText = tr(xTitle_), yText = tr(yTitle_);
+    if (titles_.empty()) { // at first and for a new language
+        const auto tr = [](const char *text) {
+            return QCoreApplication::translate(MeasurementsContext, text).toStdString();
+        };
+        titles_ = {tr(xTitle_), tr(yTitle_)};
+    }
+    const std::string &xText = titles_[0], &yText = titles_[1];
     const PlotFrame frame = FramePlot(plot, width(), height(), sizes_);
     if (afresh || !(frame == frame_) || point != point_ || xText != xText_ || yText != yText_) {
         // New axes move everything: all drawn afresh.
@@ -296,6 +299,7 @@ void PlotView::Draw(const QRegion &region)
     const QRect area = region.boundingRect();
     // The shapes that reach into the region, found once: most of a plot lies outside a change.
     std::vector<std::size_t> within;
+    within.reserve(shapes_.size());
     for (std::size_t i = 0; i < shapes_.size(); ++i)
         if (area.intersects(bounds_[i]) && region.intersects(bounds_[i]))
             within.push_back(i);
@@ -307,21 +311,26 @@ void PlotView::Draw(const QRegion &region)
     // to each rectangle of the region: no painter, no clip, unless a slanting line needs them.
     for (const QRect &r : region)
         FillPicture(picture_, r, qRgb(255, 255, 255));
+    const QRect *const rects = region.begin();
+    const int count = int(region.end() - region.begin());
     std::unique_ptr<QPainter> painter;
     for (const PlotShape::Ink ink :
          {PlotShape::Grid, PlotShape::Frame, PlotShape::Fit, PlotShape::Data}) {
         QVector<QLineF> lines;
         const QColor colour = InkColour(ink);
+        const QRgb rgb = colour.rgb();
         for (const std::size_t i : within) {
             const PlotShape &s = shapes_[i];
             if (s.Type != PlotShape::Line || s.Colour != ink)
                 continue;
             QRect line;
-            if (Along(s, line))
-                for (const QRect &r : region)
-                    FillPicture(picture_, line & r, colour.rgb());
-            else
+            if (!Along(s, line)) {
                 lines.append(QLineF(s.X1, s.Y1, s.X2, s.Y2));
+                continue;
+            }
+            for (int r = 0; r < count; ++r)
+                if (line.intersects(rects[r]))
+                    FillPicture(picture_, line & rects[r], rgb);
         }
         if (lines.isEmpty())
             continue;
@@ -410,6 +419,9 @@ void PlotView::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) { // the texts' images and sizes again
         picture_ = QImage();
+        Refresh();
+    } else if (event->type() == QEvent::LanguageChange) {
+        titles_.clear();
         Refresh();
     }
 }

@@ -59,10 +59,11 @@ private:
     PlotFont sizes_;  // of the widget's font, for the axes' labels
     PlotFrame frame_; // of the shapes shown, with the texts that go with it
     std::string point_, xText_, yText_;
-    std::vector<PlotPoint> points_;  // those the shapes show
-    std::vector<PlotShape> shapes_;  // what the picture shows: the axes, the fit, the points
-    std::size_t axes_ = 0, fit_ = 0; // how many of them are the axes', and the fit's
-    std::vector<QRect> bounds_;      // each shape's pixels, kept while the shape stays
+    std::vector<std::string> titles_; // the axes' titles translated, made again for a language
+    std::vector<PlotPoint> points_;   // those the shapes show
+    std::vector<PlotShape> shapes_;   // what the picture shows: the axes, the fit, the points
+    std::size_t axes_ = 0, fit_ = 0;  // how many of them are the axes', and the fit's
+    std::vector<QRect> bounds_;       // each shape's pixels, kept while the shape stays
     QImage picture_;
     // The titles laid out and rendered once.
     QHash<QString, QImage> texts_;

@@ -73,16 +73,20 @@ namespace {
 template <typename Row>
 void EachRow(QImage &picture, const QImage &image, const QPoint &at, const QRect &clip, Row row)
 {
-    const QRect r = QRect(at, image.size()) & clip & picture.rect();
-    if (r.isEmpty() || picture.depth() != 32 || image.depth() != 32)
+    // Called for each character of a number: the rectangles cut by hand, Qt's are not inline.
+    const int left = std::max({at.x(), clip.left(), 0}),
+              right = std::min({at.x() + image.width(), clip.right() + 1, picture.width()});
+    const int top = std::max({at.y(), clip.top(), 0}),
+              bottom = std::min({at.y() + image.height(), clip.bottom() + 1, picture.height()});
+    if (left >= right || top >= bottom || picture.depth() != 32 || image.depth() != 32)
         return;
     uchar *const to = picture.bits();
     const uchar *const from = image.constBits();
     const qsizetype toStride = picture.bytesPerLine(), fromStride = image.bytesPerLine();
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        row(reinterpret_cast<QRgb *>(to + y * toStride) + r.left(),
-            reinterpret_cast<const QRgb *>(from + (y - at.y()) * fromStride) + (r.left() - at.x()),
-            r.width());
+    for (int y = top; y < bottom; ++y)
+        row(reinterpret_cast<QRgb *>(to + y * toStride) + left,
+            reinterpret_cast<const QRgb *>(from + (y - at.y()) * fromStride) + (left - at.x()),
+            right - left);
 }
 
 } // namespace
@@ -90,13 +94,7 @@ void EachRow(QImage &picture, const QImage &image, const QPoint &at, const QRect
 void PutPicture(QImage &picture, const QImage &image, const QPoint &at, const QRect &clip)
 {
     EachRow(picture, image, at, clip, [](QRgb *to, const QRgb *from, int width) {
-        if (width > 16) {
-            std::memcpy(to, from, std::size_t(width) * 4);
-            return;
-        }
-        // A character's row, a few words: a call of memcpy for each costs more than the words.
-        for (int x = 0; x < width; ++x)
-            to[x] = from[x];
+        std::memcpy(to, from, std::size_t(width) * 4);
     });
 }
 
