@@ -17,4 +17,10 @@ set(UMBRETT_SHARED_SOURCES
   app/InstrumentTexts.h app/InstrumentTexts.cpp app/FillIn.cpp
   app/Commands.h app/Commands.cpp app/Trace.h app/Trace.cpp
   help/HelpFormat.h help/HelpFormat.cpp help/HelpMessages.h help/HelpMessages.cpp)
+# Of these, what runs only once a window or the help is opened or a trace is started, which the
+# desktop's program lays out after the rest (CMakeLists.txt).
+set(UMBRETT_SHARED_LATE_SOURCES measure/MeasurementText.h measure/MeasurementText.cpp
+  measure/Plots.h measure/Plots.cpp app/Trace.h app/Trace.cpp
+  help/HelpFormat.h help/HelpFormat.cpp help/HelpMessages.h help/HelpMessages.cpp)
 list(TRANSFORM UMBRETT_SHARED_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
+list(TRANSFORM UMBRETT_SHARED_LATE_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -231,12 +231,6 @@ void ToggleMeasurements(QWidget *mainWindow)
     Measurements->activateWindow();
 }
 
-void MeasurementsAfterTick()
-{
-    if (Measurements && Measurements->isVisible() && RefreshDue())
-        Measurements->Refresh(PlotRefreshDue());
-}
-
 void MeasurementsAfterPress()
 {
     if (Measurements && Measurements->isVisible())

@@ -2,6 +2,8 @@
 // commands. A window of its own beside the main window, like the help.
 #pragma once
 
+#include "measure/Measurements.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -45,8 +47,12 @@ extern MeasurementsWindow *Measurements;
 // Ctrl+M: opens the window beside the main window, or closes it.
 void ToggleMeasurements(QWidget *mainWindow);
 // After a tick or a press: the window shows it, if open, at most once a second of ticks for the
-// tick's own values.
-void MeasurementsAfterTick();
+// tick's own values. Here, so that the tick of a closed window runs none of the window's code.
+inline void MeasurementsAfterTick()
+{
+    if (Measurements && Measurements->isVisible() && RefreshDue())
+        Measurements->Refresh(PlotRefreshDue());
+}
 void MeasurementsAfterPress();
 // Ctrl+Shift+C: the table as tab-separated text with a header line, on the clipboard.
 void CopyMeasuredTable();

@@ -162,6 +162,12 @@ void ApplicationTest::xpmIconIsReadAsQtReadsIt_data()
     QTest::newRow("a pixel of no colour") << QStringList{"2 1 1 1", "a c #FF0000", "ax"} << false;
     QTest::newRow("a colour by name") << QStringList{"1 1 1 1", "a c red", "a"} << false;
     QTest::newRow("no header") << QStringList{"icon"} << false;
+    QTest::newRow("a header short of a number")
+        << QStringList{"1 1 1", "a c #FF0000", "a"} << false;
+    QTest::newRow("a colour short of a digit")
+        << QStringList{"1 1 1 1", "a c #FF000", "a"} << false;
+    QTest::newRow("wide, with lower-case digits")
+        << QStringList{"4 1 2 1", "x c #a0b1c2", "y c #0F0e0D", "xyyx"} << true;
 }
 
 void ApplicationTest::xpmIconIsReadAsQtReadsIt()

@@ -1,14 +1,51 @@
 // XpmIcon: a table of the colours, then a row of pixels per string.
 #include "toolkit/XpmIcon.h"
 
-#include <cstdio>
 #include <cstring>
+
+namespace {
+
+// The number after the blanks at text, or -1; text is left after it. Read by hand: the C
+// library's scanf would be brought into memory for the icon's four numbers.
+int Number(const char *&text)
+{
+    while (*text == ' ')
+        ++text;
+    if (*text < '0' || *text > '9')
+        return -1;
+    int value = 0;
+    for (; *text >= '0' && *text <= '9' && value < 100000; ++text)
+        value = value * 10 + (*text - '0');
+    return value;
+}
+
+// The colour of "#RRGGBB", or false.
+bool Colour(const char *text, unsigned &rgb)
+{
+    if (text[0] != '#')
+        return false;
+    rgb = 0;
+    for (int i = 1; i <= 6; ++i) {
+        const char c = text[i];
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (digit < 0)
+            return false;
+        rgb = rgb << 4 | unsigned(digit);
+    }
+    return text[7] == '\0';
+}
+
+} // namespace
 
 QImage XpmIcon(const char *const *xpm)
 {
-    int width = 0, height = 0, colours = 0, perPixel = 0;
-    if (std::sscanf(xpm[0], "%d %d %d %d", &width, &height, &colours, &perPixel) != 4 ||
-        perPixel != 1 || width <= 0 || height <= 0 || width > 256 || height > 256 || colours <= 0 ||
+    const char *header = xpm[0];
+    const int width = Number(header), height = Number(header), colours = Number(header),
+              perPixel = Number(header);
+    if (perPixel != 1 || width <= 0 || height <= 0 || width > 256 || height > 256 || colours <= 0 ||
         colours > 256)
         return {};
     QRgb table[256] = {};
@@ -23,7 +60,7 @@ QImage XpmIcon(const char *const *xpm)
         unsigned rgb = 0;
         if (std::strcmp(value, "None") == 0)
             table[key] = 0; // transparent
-        else if (std::sscanf(value, "#%6x", &rgb) == 1)
+        else if (Colour(value, rgb))
             table[key] = 0xFF000000u | rgb;
         else
             return {};
