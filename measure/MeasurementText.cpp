@@ -62,20 +62,24 @@ std::string FormatDecimal(double value, int decimals, const std::string &decimal
     if (!(scaled < 1e8) || std::abs(scaled - whole - 0.5) < 1e-6)
         return Printed(value, decimals, decimalPoint);
     unsigned long n = static_cast<unsigned long>(whole) + (scaled - whole > 0.5);
+    if (decimalPoint.size() > 8)
+        return Printed(value, decimals, decimalPoint);
+    const bool negative = value < 0 && n > 0; // no sign on a rounded zero
     char digits[16];
     int count = 0;
     for (; n > 0 || count <= decimals; n /= 10) // a digit before the point at least
         digits[count++] = char('0' + n % 10);
-    std::string text;
-    if (value < 0 &&
-        std::string(digits, std::size_t(count)).find_first_not_of('0') != std::string::npos)
-        text += '-'; // no sign on a rounded zero
+    char text[32];
+    std::size_t length = 0;
+    if (negative)
+        text[length++] = '-';
     for (int i = count - 1; i >= 0; --i) {
-        text += digits[i];
+        text[length++] = digits[i];
         if (i == decimals && i > 0)
-            text += decimalPoint;
+            for (const char c : decimalPoint)
+                text[length++] = c;
     }
-    return text;
+    return std::string(text, length);
 }
 
 namespace {

@@ -142,20 +142,25 @@ Plot CrossingsAgainstTime()
 {
     Plot plot;
     plot.Joined = true;
-    plot.Points.push_back({0, 0, 0});
-    for (int i = 0; i < RowSeries.Count; ++i)
-        plot.Points.push_back({double((i + 1) * RowSeries.Stride) / TicksPerSecond,
-                               double(RowSeries.Crossings[i]), 0});
+    plot.Points.reserve(std::size_t(RowSeries.Count) + 2);
+    plot.Points.resize(std::size_t(RowSeries.Count) + 1); // from (0, 0)
+    long long ylo = 0, yhi = 1;
+    for (int i = 0; i < RowSeries.Count; ++i) {
+        const int crossings = RowSeries.Crossings[i];
+        PlotPoint &p = plot.Points[std::size_t(i) + 1];
+        p.X = double((i + 1) * RowSeries.Stride) / TicksPerSecond;
+        p.Y = double(crossings);
+        ylo = std::min(ylo, (long long)crossings);
+        yhi = std::max(yhi, (long long)crossings);
+    }
     const MeasuredRow row = RowOpen ? MeasuredRows.back() : MeasuredRow{};
-    if (row.Ticks % RowSeries.Stride != 0) // the last tick is always drawn
+    if (row.Ticks % RowSeries.Stride != 0) { // the last tick is always drawn
         plot.Points.push_back({Seconds(row), double(row.Crossings), 0});
-    double ylo = 0, yhi = 1;
-    for (const PlotPoint &p : plot.Points) {
-        ylo = std::min(ylo, p.Y);
-        yhi = std::max(yhi, p.Y);
+        ylo = std::min(ylo, row.Crossings);
+        yhi = std::max(yhi, row.Crossings);
     }
     plot.X = GrowingAxis(0, std::max(1.0, Seconds(row)));
-    plot.Y = GrowingAxis(ylo, yhi);
+    plot.Y = GrowingAxis(double(ylo), double(yhi));
     if (plot.Y.Step < 1) // crossings are whole
         plot.Y = {std::floor(plot.Y.Min), std::ceil(plot.Y.Max), 1};
     return plot;

@@ -187,6 +187,28 @@ void LiveValuesView::DrawValuePart(const Item &item, const QRect &part)
             FillPicture(picture_, Device(rest), paper);
 }
 
+bool LiveValuesView::PutChangedCharacters(const Item &item, const QString &old)
+{
+    // Where every character keeps its width, each one that changed covers the old one in place:
+    // most new values differ from the last in a digit or two.
+    const QString &text = item.ValueText;
+    if (text.size() != old.size())
+        return false;
+    for (int i = 0; i < text.size(); ++i)
+        if (text[i] != old[i] && numbers_->Advance(text[i]) != numbers_->Advance(old[i]))
+            return false;
+    const int scale = int(picture_.devicePixelRatio());
+    const QPoint at = ValueAt(item);
+    const QRect cell = Device(item.ValueCell);
+    int x = at.x();
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] != old[i])
+            numbers_->Put(picture_, QPoint(x, at.y()) * scale, text, i, i + 1, cell);
+        x += numbers_->Advance(text[i]);
+    }
+    return true;
+}
+
 QRect LiveValuesView::SetValue(Item &item, const QString &value)
 {
     if (item.ValueText == value)
@@ -201,28 +223,36 @@ QRect LiveValuesView::SetValue(Item &item, const QString &value)
     while (tail < value.size() - same && tail < old.size() - same &&
            value[value.size() - 1 - tail] == old[old.size() - 1 - tail])
         ++tail;
-    const int oldWidth = numbers_->Width(old), newWidth = numbers_->Width(value);
-    const int tailWidth = newWidth - numbers_->Offset(value, int(value.size()) - tail);
+    // The new text's width, where its first differing character begins and where its same end.
+    int newWidth = 0, sameWidth = 0, tailWidth = 0;
+    for (int i = 0; i < value.size(); ++i) {
+        const int advance = numbers_->Advance(value[i]);
+        newWidth += advance;
+        sameWidth += i < same ? advance : 0;
+        tailWidth += i >= value.size() - tail ? advance : 0;
+    }
+    const int oldWidth = numbers_->Width(old);
     QRect changed = item.ValueCell;
     // At a scale that is not whole the characters' rounded images do not add up to their
     // widths: the whole cell.
     const bool whole = picture_.devicePixelRatio() == std::floor(picture_.devicePixelRatio());
     if (whole && layoutDirection() == Qt::LeftToRight) {
         // The text starts the cell: its first differing character on.
-        changed.setLeft(item.ValueCell.left() + numbers_->Offset(value, same));
+        changed.setLeft(item.ValueCell.left() + sameWidth);
         if (oldWidth == newWidth)
             changed.setRight(item.ValueCell.left() + newWidth - tailWidth - 1);
     } else if (whole) {
         // The text ends the cell: up to its last differing character.
         changed.setRight(item.ValueCell.right() - tailWidth);
         if (oldWidth == newWidth)
-            changed.setLeft(item.ValueCell.right() + 1 - newWidth + numbers_->Offset(value, same));
+            changed.setLeft(item.ValueCell.right() + 1 - newWidth + sameWidth);
     }
+    const QString before = item.ValueText;
     item.ValueText = value;
-    if (whole)
-        DrawValuePart(item, changed);
-    else
+    if (!whole)
         DrawValue(item);
+    else if (!PutChangedCharacters(item, before))
+        DrawValuePart(item, changed);
     return changed;
 }
 

@@ -56,8 +56,10 @@ private:
     QPoint ValueAt(const Item &item);
     // The value given, its cell's part that shows the change (widget pixels), or an empty rect.
     QRect SetValue(Item &item, const QString &value);
-    void Draw();                                             // the whole picture again
-    void DrawValue(const Item &item);                        // a value's cell in the picture
+    void Draw();                      // the whole picture again
+    void DrawValue(const Item &item); // a value's cell in the picture
+    // The characters that differ from the old text put in place, where all keep their widths.
+    bool PutChangedCharacters(const Item &item, const QString &old);
     void DrawValuePart(const Item &item, const QRect &part); // that part of it, at a whole scale
     QRect Device(const QRect &r) const; // the picture's pixels under widget pixels
 

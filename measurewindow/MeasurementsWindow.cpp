@@ -161,10 +161,17 @@ MeasurementsWindow::MeasurementsWindow(QWidget *mainWindow) : QWidget(nullptr)
 
 void MeasurementsWindow::Refresh(bool plots)
 {
-    QStringList values;
-    for (const LabelledValue &value : LiveValues(Point()))
-        values << QString::fromStdString(value.Value);
-    values_->SetValues(values);
+    // Only the values whose text changed become Qt's strings again.
+    const std::vector<LabelledValue> live = LiveValues(Point());
+    written_.resize(live.size());
+    while (texts_.size() < int(live.size()))
+        texts_.append(QString());
+    for (std::size_t i = 0; i < live.size(); ++i)
+        if (live[i].Value != written_[i] || texts_[int(i)].isEmpty()) {
+            written_[i] = live[i].Value;
+            texts_[int(i)] = QString::fromStdString(written_[i]);
+        }
+    values_->SetValues(texts_);
     // The table's open row with the plots, a new row at once: the live values above show the
     // open row's figures every second.
     if (plots || int(MeasuredRows.size()) != rows_->rowCount())

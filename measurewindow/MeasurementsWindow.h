@@ -4,7 +4,11 @@
 
 #include "measure/Measurements.h"
 
+#include <QStringList>
 #include <QWidget>
+
+#include <string>
+#include <vector>
 
 class LiveValuesView;
 class MeasuredRowsModel;
@@ -28,6 +32,8 @@ private:
     void RefreshTable();
 
     LiveValuesView *values_;
+    std::vector<std::string> written_; // the values' texts last shown, and as Qt's strings
+    QStringList texts_;
     PlotView *crossings_;
     PlotView *current_;
     PlotView *velocity_;

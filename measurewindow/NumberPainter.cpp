@@ -1,6 +1,8 @@
 // NumberPainter: each character laid out and rendered by Qt alone, at a whole pixel.
 #include "measurewindow/NumberPainter.h"
 
+#include "toolkit/PictureCopy.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -79,21 +81,10 @@ void NumberPainter::DrawRange(QPainter &painter, const QPoint &at, const QString
 void NumberPainter::Put(QImage &image, const QPoint &at, const QString &text, int from, int to,
                         const QRect &clip)
 {
-    const QRect within = clip & image.rect();
-    uchar *const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
     int x = at.x();
     for (int i = from; i < to && i < text.size(); ++i) {
         const QImage &picture = Of(text[i]).Picture;
-        const QRect put = QRect(QPoint(x, at.y()), picture.size()) & within;
-        if (!put.isEmpty()) {
-            const qsizetype pictureStride = picture.bytesPerLine();
-            const uchar *row =
-                picture.constBits() + (put.top() - at.y()) * pictureStride + (put.left() - x) * 4;
-            uchar *to = bits + put.top() * stride + put.left() * 4;
-            for (int y = put.top(); y <= put.bottom(); ++y, row += pictureStride, to += stride)
-                std::memcpy(to, row, std::size_t(put.width()) * 4);
-        }
+        PutPicture(image, picture, QPoint(x, at.y()), clip);
         x += picture.width();
     }
 }

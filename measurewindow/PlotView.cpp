@@ -165,7 +165,7 @@ void PlotView::Replace(std::size_t from, std::size_t to, std::vector<PlotShape> 
 
 void PlotView::Refresh()
 {
-    const Plot plot = source_();
+    Plot plot = source_();
     const qreal scale = devicePixelRatioF();
     const QSize size = (QSizeF(width(), std::max(1, height())) * scale).toSize();
     bool afresh = false;
@@ -174,6 +174,7 @@ void PlotView::Refresh()
         picture_.setDevicePixelRatio(scale);
         numbers_.clear();
         texts_.clear();
+        markers_.clear();
         const QFontMetricsF metrics(font());
         sizes_ = PlotFont();
         sizes_.LineHeight = metrics.height();
@@ -182,10 +183,13 @@ void PlotView::Refresh()
         afresh = true;
     }
     const std::string point = ProgramLocale().decimalPoint().toStdString();
-    const auto tr = [](const char *text) {
-        return QCoreApplication::translate(MeasurementsContext, text).toStdString();
-    };
-    const std::string xText = tr(xTitle_), yText = tr(yTitle_);
+    if (titles_.empty()) { // at first and for a new language
+        const auto tr = [](const char *text) {
+            return QCoreApplication::translate(MeasurementsContext, text).toStdString();
+        };
+        titles_ = {tr(xTitle_), tr(yTitle_)};
+    }
+    const std::string &xText = titles_[0], &yText = titles_[1];
     const PlotFrame frame = FramePlot(plot, width(), height(), sizes_);
     if (afresh || !(frame == frame_) || point != point_ || xText != xText_ || yText != yText_) {
         // New axes move everything: all drawn afresh.
@@ -201,7 +205,7 @@ void PlotView::Refresh()
             bounds_.push_back(Bounds(shape));
         frame_ = frame;
         point_ = point, xText_ = xText, yText_ = yText;
-        points_ = plot.Points;
+        points_ = std::move(plot.Points);
         Draw(QRegion(rect()));
         update();
         return;
@@ -230,7 +234,7 @@ void PlotView::Refresh()
     std::vector<PlotShape> drawn;
     DrawPoints(plot, frame, first, drawn);
     Replace(kept, shapes_.size(), drawn, changes);
-    points_ = points;
+    points_ = std::move(plot.Points);
     // Many changes are one rectangle: a region of hundreds costs more than it saves. A shape's
     // old and new place mostly overlap: those that do are one rectangle too.
     QRegion changed;
@@ -257,47 +261,120 @@ void PlotView::Refresh()
     update(changed);
 }
 
+// A line along an axis is a rectangle a pixel wide: far cheaper than a line the painter follows
+// from end to end.
+bool PlotView::Along(const PlotShape &s, QRect &r)
+{
+    const int x1 = int(std::floor(std::min(s.X1, s.X2))),
+              x2 = int(std::floor(std::max(s.X1, s.X2)));
+    const int y1 = int(std::floor(std::min(s.Y1, s.Y2))),
+              y2 = int(std::floor(std::max(s.Y1, s.Y2)));
+    r = QRect(QPoint(x1, y1), QPoint(x2, y2));
+    return x1 == x2 || y1 == y2;
+}
+
+// A marker rendered once for each quarter of a pixel its centre lies off a whole one: put over
+// the plot, where the painter would follow its outline each time.
+const QImage &PlotView::Marker(const PlotShape &s, QPoint &at)
+{
+    const int size = 2 * int(std::ceil(s.X2)) + 4;
+    const double left = s.X1 - size / 2.0, top = s.Y1 - size / 2.0;
+    at = QPoint(int(std::floor(left)), int(std::floor(top)));
+    const int qx = int((left - at.x()) * 4), qy = int((top - at.y()) * 4);
+    QImage &marker = markers_[{int(s.Colour), qx * 4 + qy}];
+    if (marker.isNull()) {
+        marker = QImage(size + 1, size + 1, QImage::Format_ARGB32_Premultiplied);
+        marker.fill(Qt::transparent);
+        QPainter painter(&marker);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(InkColour(s.Colour));
+        painter.drawEllipse(QPointF(size / 2.0 + qx / 4.0, size / 2.0 + qy / 4.0), s.X2, s.X2);
+    }
+    return marker;
+}
+
 void PlotView::Draw(const QRegion &region)
 {
     const QRect area = region.boundingRect();
     // The shapes that reach into the region, found once: most of a plot lies outside a change.
     std::vector<std::size_t> within;
+    within.reserve(shapes_.size());
     for (std::size_t i = 0; i < shapes_.size(); ++i)
         if (area.intersects(bounds_[i]) && region.intersects(bounds_[i]))
             within.push_back(i);
-    // A line along an axis is a rectangle a pixel wide: far cheaper than a line the painter
-    // follows from end to end.
-    const auto along = [](const PlotShape &s, QRect &r) {
-        const int x1 = int(std::floor(std::min(s.X1, s.X2))),
-                  x2 = int(std::floor(std::max(s.X1, s.X2)));
-        const int y1 = int(std::floor(std::min(s.Y1, s.Y2))),
-                  y2 = int(std::floor(std::max(s.Y1, s.Y2)));
-        r = QRect(QPoint(x1, y1), QPoint(x2, y2));
-        return x1 == x2 || y1 == y2;
-    };
-    // At scale 1 the paper and the axes, the first drawn and all rectangles, go straight into
-    // the picture's pixels, each cut to the rectangles of the region: no painter, no clip.
-    const bool direct = picture_.devicePixelRatio() == 1;
-    if (direct) {
-        for (const QRect &r : region)
-            FillPicture(picture_, r, qRgb(255, 255, 255));
-        for (const PlotShape::Ink ink : {PlotShape::Grid, PlotShape::Frame})
-            for (const std::size_t i : within) {
-                const PlotShape &s = shapes_[i];
-                QRect line;
-                if (s.Type == PlotShape::Line && s.Colour == ink && along(s, line))
-                    for (const QRect &r : region)
-                        FillPicture(picture_, line & r, InkColour(ink).rgb());
-            }
+    if (picture_.devicePixelRatio() != 1) {
+        DrawPainted(region, within);
+        return;
     }
+    // At scale 1 everything but the slanting lines goes straight into the picture's pixels, cut
+    // to each rectangle of the region: no painter, no clip, unless a slanting line needs them.
+    for (const QRect &r : region)
+        FillPicture(picture_, r, qRgb(255, 255, 255));
+    const QRect *const rects = region.begin();
+    const int count = int(region.end() - region.begin());
+    std::unique_ptr<QPainter> painter;
+    for (const PlotShape::Ink ink :
+         {PlotShape::Grid, PlotShape::Frame, PlotShape::Fit, PlotShape::Data}) {
+        QVector<QLineF> lines;
+        const QColor colour = InkColour(ink);
+        const QRgb rgb = colour.rgb();
+        for (const std::size_t i : within) {
+            const PlotShape &s = shapes_[i];
+            if (s.Type != PlotShape::Line || s.Colour != ink)
+                continue;
+            QRect line;
+            if (!Along(s, line)) {
+                lines.append(QLineF(s.X1, s.Y1, s.X2, s.Y2));
+                continue;
+            }
+            for (int r = 0; r < count; ++r)
+                if (line.intersects(rects[r]))
+                    FillPicture(picture_, line & rects[r], rgb);
+        }
+        if (lines.isEmpty())
+            continue;
+        if (!painter) {
+            painter = std::make_unique<QPainter>(&picture_);
+            painter->setClipRegion(region);
+        }
+        painter->setPen(QPen(colour, 0));
+        painter->drawLines(lines);
+    }
+    painter.reset();
+    for (const std::size_t i : within) {
+        const PlotShape &s = shapes_[i];
+        if (s.Type == PlotShape::Marker) {
+            QPoint at;
+            const QImage &marker = Marker(s, at);
+            for (const QRect &r : region)
+                BlendPicture(picture_, marker, at, r);
+        } else if (s.Type == PlotShape::Text) {
+            // Where Bounds found it, with its margin.
+            const QRect place = bounds_[i].adjusted(2, 2, -2, -2);
+            const QString text = QString::fromStdString(s.Label);
+            if (NumberPainter::Holds(text)) {
+                NumberPainter &numbers = Numbers(s.Colour);
+                for (const QRect &r : region)
+                    numbers.Put(picture_, place.topLeft(), text, 0, int(text.size()), r & place);
+            } else {
+                const QImage &title = Text(text);
+                for (const QRect &r : region)
+                    PutPicture(picture_, title, place.topLeft(), r);
+            }
+        }
+    }
+}
+
+void PlotView::DrawPainted(const QRegion &region, const std::vector<std::size_t> &within)
+{
+    const QRect area = region.boundingRect();
     QPainter painter(&picture_);
     painter.setClipRegion(region);
-    if (!direct)
-        painter.fillRect(area, Qt::white);
+    painter.fillRect(area, Qt::white);
     // The lines of each ink at once, with a thin pen and no smoothing: a plot of 600 segments.
     for (const PlotShape::Ink ink :
          {PlotShape::Grid, PlotShape::Frame, PlotShape::Fit, PlotShape::Data}) {
-        const bool drawn = direct && (ink == PlotShape::Grid || ink == PlotShape::Frame);
         QVector<QLineF> lines;
         const QColor colour = InkColour(ink);
         for (const std::size_t i : within) {
@@ -305,34 +382,28 @@ void PlotView::Draw(const QRegion &region)
             if (s.Type != PlotShape::Line || s.Colour != ink)
                 continue;
             QRect line;
-            if (along(s, line)) {
-                if (!drawn)
-                    painter.fillRect(line & area.adjusted(-1, -1, 1, 1), colour);
-            } else
+            if (Along(s, line))
+                painter.fillRect(line & area.adjusted(-1, -1, 1, 1), colour);
+            else
                 lines.append(QLineF(s.X1, s.Y1, s.X2, s.Y2));
         }
-        if (!lines.isEmpty()) {
-            painter.setPen(QPen(colour, 0));
-            painter.drawLines(lines);
-        }
+        painter.setPen(QPen(colour, 0));
+        painter.drawLines(lines);
     }
     painter.setRenderHint(QPainter::Antialiasing);
     for (const std::size_t i : within) {
         const PlotShape &s = shapes_[i];
-        if (s.Type == PlotShape::Line)
-            continue;
         if (s.Type == PlotShape::Marker) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(InkColour(s.Colour));
             painter.drawEllipse(QPointF(s.X1, s.Y1), s.X2, s.X2);
             painter.setBrush(Qt::NoBrush);
-        } else {
+        } else if (s.Type == PlotShape::Text) {
             const QString text = QString::fromStdString(s.Label);
-            if (NumberPainter::Holds(text)) {
+            if (NumberPainter::Holds(text))
                 Numbers(s.Colour).Draw(painter, TextRect(s).topLeft(), text);
-            } else {
+            else
                 painter.drawImage(TextRect(s).topLeft(), Text(text));
-            }
         }
     }
 }
@@ -348,6 +419,9 @@ void PlotView::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) { // the texts' images and sizes again
         picture_ = QImage();
+        Refresh();
+    } else if (event->type() == QEvent::LanguageChange) {
+        titles_.clear();
         Refresh();
     }
 }

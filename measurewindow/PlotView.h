@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class PlotView : public QWidget
@@ -40,8 +41,12 @@ private:
     // go to `changes`.
     void Replace(std::size_t from, std::size_t to, std::vector<PlotShape> &shapes,
                  QVector<QRect> &changes);
-    // Draws the shapes again within `region` of the picture.
+    // Draws the shapes again within `region` of the picture: at scale 1 mostly without a
+    // painter, at any other with one.
     void Draw(const QRegion &region);
+    void DrawPainted(const QRegion &region, const std::vector<std::size_t> &within);
+    static bool Along(const PlotShape &shape, QRect &rect);
+    const QImage &Marker(const PlotShape &shape, QPoint &at);
     QRect Bounds(const PlotShape &shape);
     const QImage &Text(const QString &label);
     NumberPainter &Numbers(PlotShape::Ink ink);
@@ -54,13 +59,16 @@ private:
     PlotFont sizes_;  // of the widget's font, for the axes' labels
     PlotFrame frame_; // of the shapes shown, with the texts that go with it
     std::string point_, xText_, yText_;
-    std::vector<PlotPoint> points_;  // those the shapes show
-    std::vector<PlotShape> shapes_;  // what the picture shows: the axes, the fit, the points
-    std::size_t axes_ = 0, fit_ = 0; // how many of them are the axes', and the fit's
-    std::vector<QRect> bounds_;      // each shape's pixels, kept while the shape stays
+    std::vector<std::string> titles_; // the axes' titles translated, made again for a language
+    std::vector<PlotPoint> points_;   // those the shapes show
+    std::vector<PlotShape> shapes_;   // what the picture shows: the axes, the fit, the points
+    std::size_t axes_ = 0, fit_ = 0;  // how many of them are the axes', and the fit's
+    std::vector<QRect> bounds_;       // each shape's pixels, kept while the shape stays
     QImage picture_;
     // The titles laid out and rendered once.
     QHash<QString, QImage> texts_;
     // Numbers, most of the labels, from images of their characters, in each ink on the white.
     std::map<PlotShape::Ink, std::unique_ptr<NumberPainter>> numbers_;
+    // Markers in each ink at each quarter pixel, their image's top left at a whole one.
+    std::map<std::pair<int, int>, QImage> markers_;
 };

@@ -52,8 +52,65 @@ void FillPicture(QImage &picture, const QRect &area, QRgb colour)
         return;
     uchar *const bits = picture.bits();
     const qsizetype stride = picture.bytesPerLine();
+    if (r.width() < 16) { // a line along y: a word or a few to a row
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto *row = reinterpret_cast<QRgb *>(bits + y * stride) + r.left();
+            for (int x = 0; x < r.width(); ++x)
+                row[x] = colour;
+        }
+        return;
+    }
     auto *first = reinterpret_cast<QRgb *>(bits + r.top() * stride) + r.left();
     std::fill(first, first + r.width(), colour);
     for (int y = r.top() + 1; y <= r.bottom(); ++y) // the first row copied to each of the rest
         std::memcpy(bits + y * stride + r.left() * 4, first, std::size_t(r.width()) * 4);
+}
+
+namespace {
+
+// The part of the image's rectangle at `at` that lies within the clip and the picture, and
+// the picture's and image's first words of it.
+template <typename Row>
+void EachRow(QImage &picture, const QImage &image, const QPoint &at, const QRect &clip, Row row)
+{
+    // Called for each character of a number: the rectangles cut by hand, Qt's are not inline.
+    const int left = std::max({at.x(), clip.left(), 0}),
+              right = std::min({at.x() + image.width(), clip.right() + 1, picture.width()});
+    const int top = std::max({at.y(), clip.top(), 0}),
+              bottom = std::min({at.y() + image.height(), clip.bottom() + 1, picture.height()});
+    if (left >= right || top >= bottom || picture.depth() != 32 || image.depth() != 32)
+        return;
+    uchar *const to = picture.bits();
+    const uchar *const from = image.constBits();
+    const qsizetype toStride = picture.bytesPerLine(), fromStride = image.bytesPerLine();
+    for (int y = top; y < bottom; ++y)
+        row(reinterpret_cast<QRgb *>(to + y * toStride) + left,
+            reinterpret_cast<const QRgb *>(from + (y - at.y()) * fromStride) + (left - at.x()),
+            right - left);
+}
+
+} // namespace
+
+void PutPicture(QImage &picture, const QImage &image, const QPoint &at, const QRect &clip)
+{
+    EachRow(picture, image, at, clip, [](QRgb *to, const QRgb *from, int width) {
+        std::memcpy(to, from, std::size_t(width) * 4);
+    });
+}
+
+void BlendPicture(QImage &picture, const QImage &premultiplied, const QPoint &at, const QRect &clip)
+{
+    EachRow(picture, premultiplied, at, clip, [](QRgb *to, const QRgb *from, int width) {
+        for (int x = 0; x < width; ++x) {
+            const QRgb s = from[x], d = to[x];
+            const int rest = 255 - qAlpha(s);
+            if (rest == 255)
+                continue;
+            const auto over = [rest](int source, int paper) {
+                return source + (paper * rest + 127) / 255;
+            };
+            to[x] =
+                qRgb(over(qRed(s), qRed(d)), over(qGreen(s), qGreen(d)), over(qBlue(s), qBlue(d)));
+        }
+    });
 }

@@ -17,3 +17,9 @@ bool CopyPicture(QPaintDevice *device, const QPoint &offset, const QImage &pictu
 
 // Fills the rectangle (the image's pixels) of a 32-bit image with a colour, 0xFFRRGGBB.
 void FillPicture(QImage &picture, const QRect &area, QRgb colour);
+// Puts an image of the same format family into the picture with its top left at `at`, within
+// `clip` (the picture's pixels): as it is, or, for an image of premultiplied alpha, over what
+// the picture has there.
+void PutPicture(QImage &picture, const QImage &image, const QPoint &at, const QRect &clip);
+void BlendPicture(QImage &picture, const QImage &premultiplied, const QPoint &at,
+                  const QRect &clip);
