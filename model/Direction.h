@@ -13,7 +13,7 @@ struct CosSin
 constexpr int DirectionCount = 6280; // the directions RandomDirection gives, k / 1000 rad
 
 // std::cos and std::sin of the direction float(k / 1000) widened to double, for k below
-// DirectionCount. Each edition has its own way to them: the desktop tables written at build time
+// DirectionCount. Each edition has its own way to them: the desktop a table written at build time
 // (toolkit/Directions.cpp), the page each one worked out at its first use
 // (web/toolkit/Directions.cpp).
 CosSin KnownCosSin(int k);

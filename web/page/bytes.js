@@ -1,5 +1,6 @@
 // The bytes of a payload that page.py wrote as seven-bit text (tools/sevenbit.py): seven bits to a
-// character, NUL, CR and "<" each written with the next seven bits in one character from U+0100.
+// character, NUL, CR and "<" each written with the next seven bits in one character from U+0100;
+// and a payload of raw deflate inflated.
 'use strict';
 
 const UmbrettBytes = (() => {
@@ -37,3 +38,30 @@ const UmbrettBytes = (() => {
     return out.subarray(0, length);
   };
 })();
+
+// The bytes of a payload of raw deflate, inflated by the browser. Read through the stream's own
+// reader, which needs microtasks alone: a Response read it in tasks, which at the start wait
+// behind the parser's and the fonts' (some 3 ms). A browser without DecompressionStream rejects it.
+const UmbrettInflated = (element) => Promise.resolve().then(async () => {
+  const stream = new DecompressionStream('deflate-raw');
+  const writer = stream.writable.getWriter();
+  writer.write(UmbrettBytes(element.textContent)).catch(() => {}); // damage: the reader says so
+  writer.close().catch(() => {});
+  const reader = stream.readable.getReader();
+  const chunks = [];
+  let length = 0;
+  for (;;) {
+    const { value, done } = await reader.read();
+    if (done) break;
+    chunks.push(value);
+    length += value.length;
+  }
+  if (chunks.length === 1) return chunks[0];
+  const out = new Uint8Array(length);
+  let at = 0;
+  for (const chunk of chunks) {
+    out.set(chunk, at);
+    at += chunk.length;
+  }
+  return out;
+});

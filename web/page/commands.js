@@ -21,13 +21,19 @@ const UmbrettCommands = (() => {
     CopyMeasurements: '<path d="M8 8h12v12H8zM4 16V4h12M8 12h12M8 16h12M14 8v12"/>',
     Help: '<path d="M9 9a3 3 0 1 1 4 2.8c-.7.3-1 1-1 1.7V15"/><path d="M12 19v.1" stroke-width="3"/>',
   };
+  // The pictures are parsed all at once, the first time one is asked for: a parse of its own for
+  // each cost more than all the rest of the toolbar.
+  let parsed = null; // name -> the picture's svg element, to be copied
   function picture(name, caption) {
     if (!pictures[name]) return document.createTextNode(caption.charAt(0));
-    const svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
-    svg.setAttribute('viewBox', '0 0 24 24');
-    svg.setAttribute('aria-hidden', 'true');
-    svg.innerHTML = pictures[name];
-    return svg;
+    if (!parsed) {
+      const names = Object.keys(pictures);
+      const template = document.createElement('template');
+      template.innerHTML = names.map(
+        (n) => `<svg viewBox="0 0 24 24" aria-hidden="true">${pictures[n]}</svg>`).join('');
+      parsed = new Map(names.map((n, i) => [n, template.content.children[i]]));
+    }
+    return document.importNode(parsed.get(name), true);
   }
   const LongPress = 500; // [ms] a finger or pen held that long on the field view opens the commands
   const Slop = 10; // [CSS px] it may move that far meanwhile

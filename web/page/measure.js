@@ -210,15 +210,20 @@ const UmbrettMeasure = (() => {
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   }
 
-  // The decimal point of the page's language, as the browser writes it.
+  // The decimal point of the page's language, as the browser writes it: found once, since a
+  // number format costs a few hundred microseconds to make and the texts ask for it every second.
+  let point = null;
   function decimalPoint() {
-    try {
-      const part = new Intl.NumberFormat(UmbrettTexts.language).formatToParts(1.5)
-        .find((p) => p.type === 'decimal');
-      return part ? part.value : '.';
-    } catch (error) {
-      return '.';
+    if (point === null) {
+      try {
+        const part = new Intl.NumberFormat(UmbrettTexts.language).formatToParts(1.5)
+          .find((p) => p.type === 'decimal');
+        point = part ? part.value : '.';
+      } catch (error) {
+        point = '.';
+      }
     }
+    return point;
   }
 
   return { show, close: hide, open, copy, download, decimalPoint,

@@ -3,15 +3,9 @@
 'use strict';
 
 const UmbrettData = (() => {
-  // The WebAssembly and the program's script, which the first frame waits for, are seven-bit text
-  // of raw deflate, which the browser inflates as it comes.
-  function stream(element) {
-    return new Blob([UmbrettBytes(element.textContent)]).stream()
-      .pipeThrough(new DecompressionStream('deflate-raw'));
-  }
-  const unpack = async (element) => new Uint8Array(await new Response(stream(element)).arrayBuffer());
+  // The WebAssembly, the program's script and the style, which the first frame waits for, are
+  // seven-bit text of raw deflate, which the browser inflates as it comes (UmbrettInflated).
   const decoder = new TextDecoder();
-  const byId = (id) => unpack(document.getElementById(id));
   // All else is LZMA, smaller, which the page unpacks itself: the catalogues at once, but for
   // Russian, the rest once the first frame is drawn.
   const unpackLzma = (element) => Promise.resolve().then(
@@ -27,28 +21,23 @@ const UmbrettData = (() => {
   });
   // The WebAssembly first: it compiles on other threads while the rest is unpacked here.
   // A browser without WebAssembly hears so from Emscripten's glue (Module.onAbort below).
-  function compile() {
-    try {
-      const wasm = stream(document.getElementById('umbrett-wasm'));
-      return WebAssembly.compileStreaming(
-        new Response(wasm, { headers: { 'Content-Type': 'application/wasm' } }));
-    } catch (error) {
-      return Promise.reject(error);
-    }
-  }
-  const compiled = compile();
+  const compiled = UmbrettInflated(document.getElementById('umbrett-wasm'))
+    .then((bytes) => WebAssembly.compile(bytes));
   compiled.catch(() => {}); // reported when the program asks for it
   // The faces of "Umbrett Serif", each with the letters it is for, decoded while the program
-  // compiles: the window's labels wait for them.
-  const fonts = document.getElementById('umbrett-fonts');
-  const faces = UmbrettBytes(fonts.textContent);
-  let at = 0;
-  for (const [length, range] of fonts.dataset.faces.split(';').map((face) => face.split(' '))) {
-    const face = new FontFace('Umbrett Serif', faces.subarray(at, at += Number(length)),
+  // compiles: the serif face and those of the page's language, whose labels wait for them; the
+  // others, which only texts of other languages hold, once the first frame is drawn.
+  function addFace(element) {
+    const range = element.dataset.range;
+    const face = new FontFace('Umbrett Serif', UmbrettBytes(element.textContent),
                               range ? { unicodeRange: range } : {});
     document.fonts.add(face);
     face.load();
   }
+  const faces = [...document.querySelectorAll('script.umbrett-font')];
+  const laterFaces = faces.filter((element) => element.dataset.languages !== undefined &&
+    !element.dataset.languages.split(' ').includes(UmbrettTexts.language));
+  for (const element of faces) if (!laterFaces.includes(element)) addFace(element);
 
   // The program's script, unpacked, runs as an inline script would: the page's window, help,
   // measurements, commands and picture, then Emscripten's glue, which asks for the WebAssembly
@@ -56,9 +45,11 @@ const UmbrettData = (() => {
   // Russian, the program's own language, needs no catalogue; the others' is LZMA.
   const texts = UmbrettTexts.language === 'ru' ? Promise.resolve() : lzmaById('umbrett-catalogues').then(
     (data) => UmbrettTexts.add(JSON.parse(decoder.decode(data))));
-  const program = Promise.all([byId('umbrett-program'), texts]).then(([data]) => {
+  const programText = UmbrettInflated(document.getElementById('umbrett-program'))
+    .then((bytes) => decoder.decode(bytes));
+  const program = Promise.all([programText, texts, UmbrettStyle]).then(([text]) => {
     const element = document.createElement('script');
-    element.textContent = decoder.decode(data);
+    element.textContent = text;
     document.body.append(element);
   });
   // A browser without DecompressionStream, or a page that was damaged, has no program to run.
@@ -79,7 +70,7 @@ const UmbrettData = (() => {
     else resolve();
   });
   const asked = new Promise((resolve) => { startRest = resolve; });
-  const rest = Promise.all([asked, parsed]).then(() => Promise.all([
+  const rest = Promise.all([asked, parsed]).then(() => laterFaces.forEach(addFace)).then(() => Promise.all([
     lzmaById('umbrett-notices').then((data) => UmbrettHelp.holdNotices(decoder.decode(data))),
     helpFiles(document.getElementById('umbrett-help-files')).then(UmbrettHelp.hold),
   ])).then(() => { unpacked = true; });
@@ -97,11 +88,20 @@ const UmbrettData = (() => {
     setTimeout(start, 200);
   }
 
+  // Runs `then` once the help files and the notices are in hand, if they are not yet: whether it
+  // had to wait. A command given before then waits, since it may ask for the help at once.
+  function whenUnpacked(then) {
+    if (unpacked) return false;
+    rest.then(then, () => {});
+    return true;
+  }
+
   return {
     program: (imports) => compiled.then((module) => WebAssembly.instantiate(module, imports)),
     afterFirstFrame,
     rest,
     unpacked: () => unpacked,
+    whenUnpacked,
   };
 })();
 

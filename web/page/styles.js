@@ -1,10 +1,11 @@
-// The page's style, packed in the page (page.py): put in place by the page's first script, before
-// anything is drawn.
+// The page's style, raw deflate as seven-bit text, put in place as the browser inflates it; the
+// program runs once it is (start.js).
 'use strict';
 
-(() => {
-  const style = document.createElement('style');
-  style.textContent = new TextDecoder().decode(
-    UmbrettLzma(UmbrettBytes(document.getElementById('umbrett-style').textContent)));
-  document.head.append(style);
-})();
+const UmbrettStyle = UmbrettInflated(document.getElementById('umbrett-style'))
+  .then((bytes) => new TextDecoder().decode(bytes))
+  .then((text) => {
+    const style = document.createElement('style');
+    style.textContent = text;
+    document.head.append(style);
+  });

@@ -23,11 +23,13 @@ const UmbrettTexts = (() => {
     licencesTitle: QT_TRANSLATE_NOOP('HelpPanel', 'Лицензии'),
   };
 
-  // language -> context -> Russian source -> translation; Russian itself has none. The messages
-  // before the program runs are at hand at once; all other texts come with the program (add),
-  // unpacked from the page.
-  const catalogues = JSON.parse(new TextDecoder().decode(
-    UmbrettLzma(UmbrettBytes(document.getElementById('umbrett-page-texts').textContent))));
+  // The messages before the program runs, in every language that has a catalogue, are unpacked
+  // only when one is shown: the choice of language needs only the languages' names. All other
+  // texts come with the program (add), unpacked from the page. Russian itself has none.
+  const packedTexts = document.getElementById('umbrett-page-texts');
+  const names = packedTexts.dataset.languages.split(' ').filter((name) => name);
+  const packedNames = ['noWebAssembly', 'failed']; // page.py packs these
+  let unpackedTexts = false;
   const has = (object, key) => Object.prototype.hasOwnProperty.call(object, key);
 
   // As the desktop chooses: the first of the user's languages that is Russian or that the program
@@ -37,7 +39,7 @@ const UmbrettTexts = (() => {
     for (const tag of wanted) {
       const language = String(tag).toLowerCase().split(/[-_]/)[0];
       if (language === 'ru') return { language: 'ru', tag: 'ru' };
-      const name = Object.keys(catalogues).find((c) => c.toLowerCase().split('_')[0] === language);
+      const name = names.find((c) => c.toLowerCase().split('_')[0] === language);
       if (name) return { language: name, tag: String(tag) };
     }
     return { language: 'ru', tag: 'ru' };
@@ -46,7 +48,7 @@ const UmbrettTexts = (() => {
   const wanted = navigator.languages && navigator.languages.length
     ? navigator.languages : [navigator.language || ''];
   const { language, tag } = choose(wanted);
-  const catalogue = has(catalogues, language) ? catalogues[language] : {};
+  const catalogue = {}; // context -> Russian source -> translation, of the page's language
   document.documentElement.lang = language.replace('_', '-');
   // Arabic reads right to left: the texts, the menus and the help, never the window's places.
   const direction = language === 'ar' ? 'rtl' : 'ltr';
@@ -77,7 +79,16 @@ const UmbrettTexts = (() => {
   }
 
   // One of the page's own texts in its language, its %1... filled in.
+  function unpackTexts() {
+    unpackedTexts = true;
+    const all = JSON.parse(new TextDecoder().decode(UmbrettLzma(UmbrettBytes(packedTexts.textContent))));
+    for (const [context, texts] of Object.entries(has(all, language) ? all[language] : {})) {
+      catalogue[context] = Object.assign(catalogue[context] || {}, texts);
+    }
+  }
+
   function text(name, ...args) {
+    if (!unpackedTexts && packedNames.includes(name)) unpackTexts();
     return fillIn(translate(own[name].context, own[name].source), ...args);
   }
 

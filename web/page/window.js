@@ -26,10 +26,7 @@ const UmbrettPage = (() => {
   // page's pictures with the desktop's. A command waits until the help is unpacked (start.js),
   // since it may open it at once; the clock's ticks do not.
   function fire(index, command) {
-    if (command && !UmbrettData.unpacked()) {
-      UmbrettData.rest.then(() => fire(index, command), () => {});
-      return;
-    }
+    if (command && UmbrettData.whenUnpacked(() => fire(index, command))) return;
     if (command) journal.push({ ticks, command });
     Module._umbrett_fire(index);
     if (command) UmbrettCommands.refresh();
@@ -37,10 +34,7 @@ const UmbrettPage = (() => {
 
   // A command of the table, from the page's toolbar or the field view's commands.
   function runCommand(index, name) {
-    if (!UmbrettData.unpacked()) {
-      UmbrettData.rest.then(() => runCommand(index, name), () => {});
-      return;
-    }
+    if (UmbrettData.whenUnpacked(() => runCommand(index, name))) return;
     journal.push({ ticks, command: name });
     Module._umbrett_command(index);
     if (name === 'Pause') endReducedMotion(); // the user has chosen
@@ -323,8 +317,12 @@ const UmbrettPage = (() => {
   function placeCanvases(block, origin) {
     const ratio = window.devicePixelRatio || 1;
     const whole = Math.abs(block - Math.round(block)) < 1e-9;
-    for (const canvas of components) {
-      if (!(canvas instanceof HTMLCanvasElement) || !canvas.surface) continue;
+    const canvases = components.filter((c) => c instanceof HTMLCanvasElement && c.surface);
+    // Where the client area lies below the menu bar, which only a scale that is not whole needs,
+    // read before any canvas is moved: a read after a move lays the page out again.
+    const menus = whole ? null
+      : new Map(canvases.map((c) => [c.parentElement, c.parentElement.offsetTop]));
+    for (const canvas of canvases) {
       const [width, height] = canvas.surfaceSize;
       const shown = whole ? [width, height]
         : [Math.max(1, Math.round(width * block)), Math.max(1, Math.round(height * block))];
@@ -332,7 +330,6 @@ const UmbrettPage = (() => {
         Module._umbrett_image_shown(canvas.index, shown[0], shown[1]);
       }
       const { left, top } = canvas.layout;
-      const menu = canvas.parentElement.offsetTop; // the client area lies below the menu bar
       if (whole) {
         canvas.style.left = `${left}px`;
         canvas.style.top = `${top}px`;
@@ -342,6 +339,7 @@ const UmbrettPage = (() => {
       } else {
         // Device pixels from the window's top left to where the canvas begins, and the same in
         // the canvas's own transform, before the window's scale.
+        const menu = menus.get(canvas.parentElement);
         const at = [Math.round(origin[0] + left * block) - origin[0],
           Math.round(origin[1] + (top + menu) * block) - origin[1] - menu * block];
         canvas.style.left = '0px';
@@ -625,11 +623,10 @@ const UmbrettPage = (() => {
     if (name === 'Ctrl+C' && String(window.getSelection()) !== '') return;
     // While the help is still packed, a command's key waits for it as the toolbar's commands do
     // (F1 may open the help at once); the browser never sees it.
-    if (!UmbrettData.unpacked()) {
-      if (!UmbrettCommands.hasKey(name)) return;
+    if (!UmbrettData.unpacked() && !UmbrettCommands.hasKey(name)) return;
+    if (UmbrettData.whenUnpacked(() => runKey(name))) {
       event.preventDefault();
       event.stopPropagation();
-      UmbrettData.rest.then(() => runKey(name), () => {});
       return;
     }
     if (runKey(name)) {

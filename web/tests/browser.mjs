@@ -117,20 +117,24 @@ export function sevenBit(bytes) {
 const pageScript = (name, global) => new Function(
   `${readFileSync(join(tools, '..', 'page', name), 'utf8')}\nreturn ${global};`)();
 export const payloadBytes = pageScript('bytes.js', 'UmbrettBytes');
-const unpackLzma = pageScript('lzma.js', 'UmbrettLzma');
+export const unpackLzma = pageScript('lzma.js', 'UmbrettLzma');
 export const unpacked = (text) => Buffer.from(unpackLzma(payloadBytes(text)));
 
-// Bytes packed as the page packs them, by the build's own packer: LZMA as seven-bit text.
-export function packed(bytes) {
+// Bytes as LZMA by the build's own packer, with the properties lzmapack.py takes, if any.
+export function lzmaPacked(bytes, properties = []) {
   const folder = mkdtempSync(join(tmpdir(), 'umbrett-packed-'));
   try {
     writeFileSync(join(folder, 'in'), bytes);
-    execFileSync('python3', [join(tools, 'lzmapack.py'), join(folder, 'in'), join(folder, 'lzma')]);
-    return sevenBit(readFileSync(join(folder, 'lzma')));
+    execFileSync('python3', [join(tools, 'lzmapack.py'), join(folder, 'in'), join(folder, 'lzma'),
+      ...properties.map(String)]);
+    return readFileSync(join(folder, 'lzma'));
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
 }
+
+// Bytes packed as the page packs them: LZMA as seven-bit text.
+export const packed = (bytes) => sevenBit(lzmaPacked(bytes));
 
 // The help files a page holds, one stream of them one after another: each with its name, the
 // encoding of its JSON (named for TextDecoder) and its bytes.

@@ -1,27 +1,13 @@
 // The page's LZMA decoder against Python's lzma, which the build packs with: every kind of
 // literal, match and distance, every setting of the properties byte, and damaged streams.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
+import { lzmaPacked as pack, unpackLzma as unpack } from './browser.mjs';
 
 const web = fileURLToPath(new URL('..', import.meta.url));
-const unpack = new Function(`${readFileSync(join(web, 'page', 'lzma.js'), 'utf8')}\nreturn UmbrettLzma;`)();
-
-function pack(bytes, properties = []) {
-  const folder = mkdtempSync(join(tmpdir(), 'umbrett-lzma-'));
-  try {
-    writeFileSync(join(folder, 'in'), bytes);
-    execFileSync('python3', [join(web, 'tools', 'lzmapack.py'), join(folder, 'in'), join(folder, 'out'),
-      ...properties.map(String)]);
-    return readFileSync(join(folder, 'out'));
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
-}
 
 function noise(length, seed) {
   const out = Buffer.alloc(length);

@@ -71,3 +71,68 @@ test('F1 pressed before the help is unpacked is kept from the browser and opens 
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+// Before the page's scripts: the faces that the browser has when the window is first shown.
+function watchFaces() {
+  new MutationObserver((changes, observer) => {
+    const form = document.getElementById('TForm1');
+    if (!form || form.hidden) return;
+    observer.disconnect();
+    window.facesAtShow = [...document.fonts].map((face) => face.unicodeRange);
+  }).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden'] });
+}
+
+test('the first frame decodes the faces of its own language alone, the others come after it', async () => {
+  const cases = [
+    { languages: ['ru'], atShow: 1, letter: null },
+    { languages: ['zh-CN', 'zh'], atShow: 2, letter: '中' },
+    { languages: ['kk-KZ', 'kk'], atShow: 2, letter: 'ә' },
+    { languages: ['en-US', 'en'], atShow: 1, letter: null },
+  ];
+  for (const { languages, atShow, letter } of cases) {
+    const { page, errors } = await open(browser, { languages, before: watchFaces });
+    await page.waitForFunction(() => window.facesAtShow !== undefined, Polling);
+    const ranges = await page.evaluate(() => window.facesAtShow);
+    assert.equal(ranges.length, atShow, `${languages[0]}: ${ranges.join('; ')}`);
+    assert.equal(ranges.filter((range) => range === 'U+0-10FFFF').length, 1, 'the serif face for all');
+    if (letter) {
+      const code = letter.codePointAt(0);
+      const holds = (range) => range.split(',').some((part) => {
+        const [from, to = from] = part.trim().slice(2).split('-').map((hex) => parseInt(hex, 16));
+        return from <= code && code <= to;
+      });
+      assert.ok(ranges.some((range) => range !== 'U+0-10FFFF' && holds(range)),
+        `${languages[0]}: no face for ${letter} at the first frame`);
+    }
+    // Once the rest is unpacked, every face is in hand, whatever the language.
+    await page.waitForFunction(() => UmbrettData.unpacked(), Polling);
+    assert.equal(await page.evaluate(() => document.fonts.size),
+      await page.evaluate(() => document.querySelectorAll('script.umbrett-font').length));
+    assert.ok(await page.evaluate(() => document.fonts.size) >= 3);
+    assert.deepEqual(errors, []);
+    await page.close();
+  }
+});
+
+// A number format costs some hundred microseconds to make: the page makes each it needs once, not
+// again for the texts that the ticks renew every second.
+test('the running window makes no number format once it has its first ones', async () => {
+  const { page, errors } = await open(browser, { before: () => {
+    window.formatsMade = 0;
+    const Original = Intl.NumberFormat;
+    Intl.NumberFormat = new Proxy(Original, {
+      construct: (target, args) => { window.formatsMade += 1; return new target(...args); },
+      apply: (target, self, args) => { window.formatsMade += 1; return target(...args); },
+    });
+  } });
+  await waitForTicks(page, 5);
+  const early = await page.evaluate(() => window.formatsMade);
+  assert.ok(early >= 1, 'the texts have numbers');
+  // The canvases' names are renewed once a second: three times or more in these ticks.
+  const before = await page.evaluate(() => document.getElementById('Image3').getAttribute('aria-label'));
+  await waitForTicks(page, 40);
+  assert.notEqual(await page.evaluate(() => document.getElementById('Image3').getAttribute('aria-label')), before);
+  assert.equal(await page.evaluate(() => window.formatsMade), early);
+  assert.deepEqual(errors, []);
+  await page.close();
+});

@@ -1,11 +1,11 @@
 """Writes the web edition's one self-contained page: layout title, the translation catalogues,
 styles, the font with the glyphs of every text the page holds, the help files as help.mjs rendered
 them, the page scripts and the program with its WebAssembly, in one file. What the page needs only
-once the program runs is stored compressed (start.js unpacks it): the WebAssembly and the
-program's script, which the first frame waits for, as raw deflate, which the browser's
-DecompressionStream inflates as it comes, all else as LZMA (lzmapack.py, lzma.js), smaller; each
-written seven bits to a character (sevenbit.py). The scripts and the style are minified by
-esbuild; the style too is packed (styles.js puts it in place).
+once the program runs is stored compressed (start.js unpacks it): the WebAssembly, the
+program's script and the style (styles.js puts it in place), which the first frame waits for, as
+raw deflate, which the browser's DecompressionStream inflates as it comes, all else as LZMA
+(lzmapack.py, lzma.js), smaller; each written seven bits to a character (sevenbit.py). The
+scripts and the style are minified by esbuild.
 
 page.py OUTPUT --ui TForm1.ui --shell shell.html --style style.css --translations umbrett_en.ts...
         --font Serif.ttf --icon umbrett.svg --help Umbrett.hlp.json Umbrett.en.hlp.json...
@@ -222,7 +222,7 @@ def unicode_range(code_points):
 
 def script_faces(serif, fonts, catalogues):
     """The faces of "Umbrett Serif" for the letters of the catalogues that the serif face lacks,
-    as (WOFF2, unicode-range): each font (PATH or PATH#INDEX in a collection) cut down with fontTools to the letters it
+    as (WOFF2, unicode-range, the languages whose texts need it): each font (PATH or PATH#INDEX in a collection) cut down with fontTools to the letters it
     is the first to have, as WOFF2, with its unicode-range, so that the browser takes each letter
     from the face that has it."""
     from fontTools import subset
@@ -257,7 +257,11 @@ def script_faces(serif, fonts, catalogues):
         out = io.BytesIO()
         face.flavor = "woff2"
         face.save(out)
-        faces.append((out.getvalue(), unicode_range(mine)))
+        held = set(mine)
+        users = sorted(language for language, texts in catalogues.items()
+                       if any(ord(c) in held for context in texts.values()
+                              for translation in context.values() for c in translation))
+        faces.append((out.getvalue(), unicode_range(mine), users))
     # A letter of the texts that no face holds would show as a box: the build says so instead.
     missing = sorted(c for c in left if not chr(c).isspace() and unicodedata.category(chr(c)) != "Cf")
     if missing:
@@ -336,7 +340,7 @@ def main():
     for option in options:
         parser.add_argument("--" + option.replace("_", "-"), required=True)
     parser.add_argument("--translations", nargs="+", required=True)
-    # The decoders of the payloads (bytes.js, lzma.js) and styles.js, which unpacks the style, in
+    # The decoders of the payloads (bytes.js, lzma.js) and styles.js, which inflates the style, in
     # the inline script of texts.js, whose messages before the program runs are packed too.
     parser.add_argument("--decoders-js", nargs="+", required=True)
     # The help files rendered, NAME.json for the file NAME.
@@ -372,16 +376,23 @@ def main():
     texts = [read(path) for path in [args.ui, args.texts_js] + args.translations + args.help]
     style = minified(read(args.style), "css", args.esbuild)
     # The faces as seven-bit text, which start.js gives the browser (FontFace): a seventh smaller
-    # than the base64 of a data: URL. The serif face first, for every letter it has; data-faces
-    # lists each face's length and unicode-range.
-    faces = [(font(args.font, texts), None)] + script_faces(args.font, args.script_fonts, catalogues)
-    fonts_element = (
-        '<script id="umbrett-fonts" type="application/octet-stream" data-faces="'
-        + ";".join(f"{len(data)} {ranges}" if ranges else str(len(data)) for data, ranges in faces)
-        + f'">{seven_bit(b"".join(data for data, _ in faces))}</script>')
-    # The messages before the program runs are at hand at once, in every language that has a
-    # catalogue, so that the page can choose its language before the rest is unpacked.
-    at_once = [own_text(texts_js, name) for name in ("noWebAssembly", "failed")]
+    # than the base64 of a data: URL. The serif face first, for every letter it has; each other
+    # face with its unicode-range and the languages whose texts need it, which start.js gives the
+    # browser before the first frame only in those languages.
+    faces = [(font(args.font, texts), None, [])] + script_faces(args.font, args.script_fonts,
+                                                                catalogues)
+    fonts_elements = "\n".join(
+        '<script class="umbrett-font" type="application/octet-stream"'
+        + (f' data-range="{ranges}" data-languages="{" ".join(users)}"' if ranges else "")
+        + f">{seven_bit(data)}</script>"
+        for data, ranges, users in faces)
+    # The messages before the program runs are in the page's first script, in every language that
+    # has a catalogue, so that they can be shown before the rest is unpacked; texts.js names them
+    # (packedNames) and unpacks them only when it shows one.
+    named = re.search(r"const packedNames = \[([^\]]*)\]", texts_js)
+    if not named:
+        sys.exit("page.py: texts.js names no packed texts (packedNames)")
+    at_once = [own_text(texts_js, name) for name in re.findall(r"'(\w+)'", named.group(1))]
     page_texts = {language: {} for language in catalogues}
     for language, translated in catalogues.items():
         for context, source in at_once:
@@ -404,14 +415,17 @@ def main():
         "@TITLE@": html.escape(layout.title),
         # The program's icon, inside as all else: a browser would ask a server for /favicon.ico.
         "@ICON@": base64.b64encode(read(args.icon, "rb")).decode("ascii"),
-        # Packed, the page's first script puts it in place (styles.js).
-        "@STYLE@": packed(style.encode("utf-8")),
+        # Raw deflate, smaller than LZMA for it, which the browser inflates: the page's first
+        # script puts it in place as it comes (styles.js).
+        "@STYLE@": deflated(style.encode("utf-8")),
         "@NO_SCRIPT@": "".join(
             f'<p class="umbrett-message" lang="{language.replace("_", "-")}"'
             f'{RIGHT_TO_LEFT if language in RIGHT_TO_LEFT_LANGUAGES else ""}>'
             f'{html.escape(text)}</p>'
             for language, text in said
         ),
+        # The languages the page has a catalogue for, which it chooses from before it unpacks any.
+        "@LANGUAGES@": " ".join(sorted(catalogues)),
         "@PAGE_TEXTS@": packed(json.dumps(
             page_texts, ensure_ascii=False, sort_keys=True, separators=(",", ":")).encode("utf-8")),
         "@CATALOGUES@": packed(json.dumps(catalogue_payload(asked_for(
@@ -421,7 +435,7 @@ def main():
         "@HELP_FILES@": packed(help_bytes, lc=2),
         # "NAME ENCODING LENGTH,...": names of files and encodings hold no space or comma.
         "@HELP_INDEX@": html.escape(",".join(" ".join(map(str, entry)) for entry in help_index)),
-        "@FONTS@": fonts_element,
+        "@FONTS@": fonts_elements,
         "@TEXTS_JS@": texts_script,
         "@START_JS@": script(minified(read(args.start_js), "js", args.esbuild), args.start_js),
         "@PROGRAM_JS@": deflated(program.encode("utf-8")),
