@@ -62,20 +62,22 @@ inclusive() {
     callgrind_annotate --inclusive=yes --threshold=100 "$2" 2>/dev/null |
         awk -v pattern="$1" '$0 ~ pattern { gsub(",", "", $1); sum += $1 } END { print sum + 0 }'
 }
-# The calls of the tick, as bench/measure.sh counts them; names are given once, then by number.
-ticks() {
-    awk '
+# The calls of the functions matching $2, as bench/measure.sh counts the tick's; names are given
+# once, then by number.
+calls() {
+    awk -v pattern="$2" '
         /^c?fn=\(/ {
             id = $1; sub(/^c?fn=/, "", id)
             name = $0; sub(/^[^ ]* ?/, "", name)
             if (name != "") names[id] = name
-            counting = ($1 ~ /^cfn=/) && (names[id] ~ /TForm1::Timer1Timer/)
+            counting = ($1 ~ /^cfn=/) && (names[id] ~ pattern)
             next
         }
         /^calls=/ { if (counting) { split($1, c, "="); total += c[2] } counting = 0; next }
         { counting = 0 }
         END { print total + 0 }' "$1"
 }
+ticks() { calls "$1" 'TForm1::Timer1Timer'; }
 closed=$(dump closed)
 open=$(dump open)
 ticks_closed=$(ticks "$closed")
@@ -89,3 +91,6 @@ awk -v tc="$(total "$closed")" -v to="$(total "$open")" -v nc="$ticks_closed" -v
     printf "instructions per tick, window open: %d (%.2f %% more than closed; goal 10 %%)\n", po, 100 * (po - pc) / pc
     printf "ticks counted: closed %d, open %d\n", nc, no
 }'
+# The plots are drawn every 50 ticks: about 300 ticks hold 6 of their refreshes, or 7, which
+# costs the open window about a point more.
+echo "plot refreshes counted (open): $(($(calls "$open" 'PlotView::Refresh\(\)') / 3))"

@@ -89,6 +89,20 @@ void NumberPainter::Put(QImage &image, const QPoint &at, const QString &text, in
     }
 }
 
+QImage NumberPainter::Picture(const QString &text)
+{
+    int deviceWidth = 0;
+    for (const QChar c : text)
+        deviceWidth += Of(c).Picture.width();
+    // As tall as each character's image: the height at the scale, rounded.
+    QImage picture(std::max(1, deviceWidth), Of(QLatin1Char('0')).Picture.height(),
+                   QImage::Format_RGB32);
+    picture.fill(paper_);
+    Put(picture, QPoint(0, 0), text, 0, int(text.size()), picture.rect());
+    picture.setDevicePixelRatio(scale_);
+    return picture;
+}
+
 bool NumberPainter::Holds(const QString &text)
 {
     for (const QChar c : text)

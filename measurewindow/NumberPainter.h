@@ -29,6 +29,8 @@ public:
     // The characters from `from` to before `to`, where Draw paints them: put side by side in an
     // image, which is copied to the painter at once.
     void DrawRange(QPainter &painter, const QPoint &at, const QString &text, int from, int to);
+    // The text as an image of its own, at the painter's scale, as Draw paints it.
+    QImage Picture(const QString &text);
     // The characters from `from` to before `to` side by side into an image at the painter's
     // scale, the first one's left and top at `at` (the image's device pixels), within `clip`:
     // no painter, a copy of each one's rows.

@@ -101,17 +101,30 @@ NumberPainter &PlotView::Numbers(PlotShape::Ink ink)
     return *numbers;
 }
 
-// Where a text is drawn: a number at a whole pixel, as its characters' images are copied.
+const PlotView::Label &PlotView::LabelOf(const PlotShape &s)
+{
+    std::unordered_map<std::string, Label> &labels = labels_[s.Colour];
+    const auto found = labels.find(s.Label);
+    if (found != labels.end())
+        return found->second;
+    if (labels.size() > 200) // the labels of many axes: start afresh
+        labels.clear();
+    const QString text = QString::fromStdString(s.Label);
+    // A number at a whole pixel, from its characters' images; at a scale that is not whole their
+    // rounded widths add up to more than the text's: its place holds them all, so that drawing
+    // it again covers what it drew.
+    Label label;
+    label.Picture = NumberPainter::Holds(text) ? Numbers(s.Colour).Picture(text) : Text(text);
+    const qreal scale = label.Picture.devicePixelRatio();
+    label.Size = QSize(int(std::ceil(label.Picture.width() / scale - 1e-9)),
+                       int(std::ceil(label.Picture.height() / scale - 1e-9)));
+    return labels.emplace(s.Label, std::move(label)).first->second;
+}
+
+// Where a text is drawn.
 QRect PlotView::TextRect(const PlotShape &s)
 {
-    const QString text = QString::fromStdString(s.Label);
-    if (NumberPainter::Holds(text)) {
-        NumberPainter &numbers = Numbers(s.Colour);
-        const QSize size(numbers.Width(text), numbers.Height());
-        return QRect(TextAt(s, size).toPoint(), size);
-    }
-    const QImage &title = Text(text);
-    const QSize size = (QSizeF(title.size()) / title.devicePixelRatio()).toSize();
+    const QSize size = LabelOf(s).Size;
     return QRect(TextAt(s, size).toPoint(), size);
 }
 
@@ -174,6 +187,8 @@ void PlotView::Refresh()
         picture_.setDevicePixelRatio(scale);
         numbers_.clear();
         texts_.clear();
+        for (auto &labels : labels_)
+            labels.clear();
         markers_.clear();
         const QFontMetricsF metrics(font());
         sizes_ = PlotFont();
@@ -352,16 +367,9 @@ void PlotView::Draw(const QRegion &region)
         } else if (s.Type == PlotShape::Text) {
             // Where Bounds found it, with its margin.
             const QRect place = bounds_[i].adjusted(2, 2, -2, -2);
-            const QString text = QString::fromStdString(s.Label);
-            if (NumberPainter::Holds(text)) {
-                NumberPainter &numbers = Numbers(s.Colour);
-                for (const QRect &r : region)
-                    numbers.Put(picture_, place.topLeft(), text, 0, int(text.size()), r & place);
-            } else {
-                const QImage &title = Text(text);
-                for (const QRect &r : region)
-                    PutPicture(picture_, title, place.topLeft(), r);
-            }
+            const QImage &label = LabelOf(s).Picture;
+            for (const QRect &r : region)
+                PutPicture(picture_, label, place.topLeft(), r);
         }
     }
 }
@@ -399,11 +407,7 @@ void PlotView::DrawPainted(const QRegion &region, const std::vector<std::size_t>
             painter.drawEllipse(QPointF(s.X1, s.Y1), s.X2, s.X2);
             painter.setBrush(Qt::NoBrush);
         } else if (s.Type == PlotShape::Text) {
-            const QString text = QString::fromStdString(s.Label);
-            if (NumberPainter::Holds(text))
-                Numbers(s.Colour).Draw(painter, TextRect(s).topLeft(), text);
-            else
-                painter.drawImage(TextRect(s).topLeft(), Text(text));
+            painter.drawImage(TextRect(s).topLeft(), LabelOf(s).Picture);
         }
     }
 }

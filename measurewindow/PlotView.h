@@ -13,6 +13,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,13 @@ private:
     QRect Bounds(const PlotShape &shape);
     const QImage &Text(const QString &label);
     NumberPainter &Numbers(PlotShape::Ink ink);
+    // A text shape's picture, made once, and where it goes.
+    struct Label
+    {
+        QImage Picture; // at the picture's scale
+        QSize Size;     // [px]
+    };
+    const Label &LabelOf(const PlotShape &shape);
     QRect TextRect(const PlotShape &shape);
 
     Plot (*source_)();
@@ -69,6 +78,8 @@ private:
     QHash<QString, QImage> texts_;
     // Numbers, most of the labels, from images of their characters, in each ink on the white.
     std::map<PlotShape::Ink, std::unique_ptr<NumberPainter>> numbers_;
+    // The texts as drawn, numbers and titles, in each ink: most stay from refresh to refresh.
+    std::unordered_map<std::string, Label> labels_[4];
     // Markers in each ink at each quarter pixel, their image's top left at a whole one.
     std::map<std::pair<int, int>, QImage> markers_;
 };

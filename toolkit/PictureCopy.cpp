@@ -4,7 +4,9 @@
 #include <QPaintDevice>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -70,8 +72,10 @@ namespace {
 
 // The part of the image's rectangle at `at` that lies within the clip and the picture, and
 // the picture's and image's first words of it.
-template <typename Row>
-void EachRow(QImage &picture, const QImage &image, const QPoint &at, const QRect &clip, Row row)
+// The part of the image at `at` within the clip and the picture, handed to `block` as the first
+// words of both, their rows' strides in words, its width and its height.
+template <typename Block>
+void Within(QImage &picture, const QImage &image, const QPoint &at, const QRect &clip, Block block)
 {
     // Called for each character of a number: the rectangles cut by hand, Qt's are not inline.
     const int left = std::max({at.x(), clip.left(), 0}),
@@ -80,37 +84,62 @@ void EachRow(QImage &picture, const QImage &image, const QPoint &at, const QRect
               bottom = std::min({at.y() + image.height(), clip.bottom() + 1, picture.height()});
     if (left >= right || top >= bottom || picture.depth() != 32 || image.depth() != 32)
         return;
-    uchar *const to = picture.bits();
-    const uchar *const from = image.constBits();
-    const qsizetype toStride = picture.bytesPerLine(), fromStride = image.bytesPerLine();
-    for (int y = top; y < bottom; ++y)
-        row(reinterpret_cast<QRgb *>(to + y * toStride) + left,
-            reinterpret_cast<const QRgb *>(from + (y - at.y()) * fromStride) + (left - at.x()),
-            right - left);
+    const qsizetype toStride = picture.bytesPerLine() / 4, fromStride = image.bytesPerLine() / 4;
+    block(reinterpret_cast<QRgb *>(picture.bits()) + top * toStride + left,
+          reinterpret_cast<const QRgb *>(image.constBits()) + (top - at.y()) * fromStride +
+              (left - at.x()),
+          toStride, fromStride, right - left, bottom - top);
 }
+
+// Rows of a width known here: each a copy the compiler writes out, not a call of memcpy.
+template <int Words>
+void CopyRows(QRgb *to, const QRgb *from, qsizetype toStride, qsizetype fromStride, int rows)
+{
+    for (int y = 0; y < rows; ++y, to += toStride, from += fromStride)
+        std::memcpy(to, from, Words * 4);
+}
+
+template <std::size_t... Words> constexpr auto RowCopies(std::index_sequence<Words...>)
+{
+    return std::array<void (*)(QRgb *, const QRgb *, qsizetype, qsizetype, int), sizeof...(Words)>{
+        CopyRows<int(Words) + 1>...};
+}
+
+// A character of a number is a few words wide.
+constexpr auto NarrowCopies = RowCopies(std::make_index_sequence<16>());
 
 } // namespace
 
 void PutPicture(QImage &picture, const QImage &image, const QPoint &at, const QRect &clip)
 {
-    EachRow(picture, image, at, clip, [](QRgb *to, const QRgb *from, int width) {
-        std::memcpy(to, from, std::size_t(width) * 4);
-    });
+    Within(picture, image, at, clip,
+           [](QRgb *to, const QRgb *from, qsizetype toStride, qsizetype fromStride, int width,
+              int rows) {
+               if (width <= int(NarrowCopies.size())) {
+                   NarrowCopies[std::size_t(width) - 1](to, from, toStride, fromStride, rows);
+                   return;
+               }
+               for (int y = 0; y < rows; ++y, to += toStride, from += fromStride)
+                   std::memcpy(to, from, std::size_t(width) * 4);
+           });
 }
 
 void BlendPicture(QImage &picture, const QImage &premultiplied, const QPoint &at, const QRect &clip)
 {
-    EachRow(picture, premultiplied, at, clip, [](QRgb *to, const QRgb *from, int width) {
-        for (int x = 0; x < width; ++x) {
-            const QRgb s = from[x], d = to[x];
-            const int rest = 255 - qAlpha(s);
-            if (rest == 255)
-                continue;
-            const auto over = [rest](int source, int paper) {
-                return source + (paper * rest + 127) / 255;
-            };
-            to[x] =
-                qRgb(over(qRed(s), qRed(d)), over(qGreen(s), qGreen(d)), over(qBlue(s), qBlue(d)));
-        }
-    });
+    Within(picture, premultiplied, at, clip,
+           [](QRgb *to, const QRgb *from, qsizetype toStride, qsizetype fromStride, int width,
+              int rows) {
+               for (int y = 0; y < rows; ++y, to += toStride, from += fromStride)
+                   for (int x = 0; x < width; ++x) {
+                       const QRgb s = from[x], d = to[x];
+                       const int rest = 255 - qAlpha(s);
+                       if (rest == 255)
+                           continue;
+                       const auto over = [rest](int source, int paper) {
+                           return source + (paper * rest + 127) / 255;
+                       };
+                       to[x] = qRgb(over(qRed(s), qRed(d)), over(qGreen(s), qGreen(d)),
+                                    over(qBlue(s), qBlue(d)));
+                   }
+           });
 }
