@@ -272,6 +272,10 @@ void PlotView::Refresh()
     changed &= QRect(0, 0, width(), height());
     if (changed.isEmpty())
         return;
+    // At a scale that is not whole a shape's edge falls within a device pixel its neighbours'
+    // smoothing also touches: only the whole picture drawn again is the one drawn afresh.
+    if (scale != std::floor(scale))
+        changed = QRegion(rect());
     Draw(changed);
     update(changed);
 }

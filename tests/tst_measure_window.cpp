@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 std::string Point()
@@ -46,6 +48,28 @@ QString Summary()
 {
     return QStringLiteral("summary");
 }
+
+// A plot view on a screen of the given scale.
+class ScaledPlotView : public PlotView
+{
+public:
+    ScaledPlotView(Plot (*source)(), qreal scale)
+        : PlotView(source, "x", "y", ::Summary, nullptr), scale_(scale)
+    {}
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        if (metric == PdmDevicePixelRatio)
+            return int(std::ceil(scale_));
+        if (metric == PdmDevicePixelRatioScaled)
+            return int(std::lround(scale_ * devicePixelRatioFScale()));
+        return PlotView::metric(metric);
+    }
+
+private:
+    qreal scale_;
+};
 
 // The pixels other than the paper's in a number drawn alone at the top left, at a screen scale.
 int InkOf(NumberPainter &numbers, const QString &text, qreal scale)
@@ -188,22 +212,26 @@ private slots:
     void plotsRepaintWhatChanged_data()
     {
         QTest::addColumn<int>("which");
-        QTest::newRow("crossings against time") << 0;
-        QTest::newRow("current against E") << 1;
-        QTest::newRow("velocity against E") << 2;
+        QTest::addColumn<qreal>("scale");
+        const char *names[] = {"crossings against time", "current against E", "velocity against E"};
+        for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0})
+            for (int which = 0; which < 3; ++which)
+                QTest::addRow("%s at %g", names[which], scale) << which << scale;
     }
     void plotsRepaintWhatChanged()
     {
         QFETCH(int, which);
+        QFETCH(qreal, scale);
         Plot (*const sources[])() = {CrossingsAgainstTime, CurrentAgainstField,
                                      VelocityAgainstField};
         const auto make = [&] {
-            auto *view = new PlotView(sources[which], "x", "y", Summary, nullptr);
+            auto *view = new ScaledPlotView(sources[which], scale);
             view->resize(400, 220);
             view->Refresh();
             return view;
         };
         std::unique_ptr<PlotView> kept(make());
+        QCOMPARE(kept->Picture().devicePixelRatio(), scale);
         int changes = 0;
         QImage before = kept->Picture();
         // The last row runs long enough for its samples to be thinned out.
