@@ -1,6 +1,7 @@
 // The measurements' arithmetic and state, fed by Timer1Timer after every tick.
 #include "measure/Measurements.h"
 
+#include "measure/Plots.h"
 #include "model/Constants.h"
 #include "model/Electron.h"
 #include "model/ExternalField.h"
@@ -94,8 +95,10 @@ void MeasureTick(int crossings)
     if (RowOpen && MeasuredRows.back().Field != E)
         EndRow();
     if (!RowOpen) {
-        if (MeasuredRows.size() == MaxMeasuredRows)
+        if (MeasuredRows.size() == MaxMeasuredRows) {
             MeasuredRows.erase(MeasuredRows.begin());
+            CurrentReach = VelocityReach = PlotReach(); // the row gone may have been the largest
+        }
         MeasuredRows.push_back(MeasuredRow{E, 0, 0, 0, 0});
         RowOpen = true;
     }
@@ -122,5 +125,6 @@ void EndRowIfFieldChanged()
 void ClearMeasuredRows()
 {
     MeasuredRows.clear();
+    CurrentReach = VelocityReach = PlotReach();
     EndRow();
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+PlotReach CurrentReach, VelocityReach;
+
 namespace {
 
 constexpr int MarginLeft = 52;   // room for the y labels [px]
@@ -17,7 +19,12 @@ static_assert(MarginTop + MarginBottom == PlotMarginsHeight);
 constexpr int TickLength = 4;      // [px]
 constexpr double MarkerRadius = 3; // [px]
 
-Plot AgainstField(double (*value)(const MeasuredRow &), double (*error)(const MeasuredRow &))
+// A round axis for data that grows during a row: its ends go ahead in large steps, for the whole
+// plot to move seldom.
+PlotAxis GrowingAxis(double lo, double hi);
+
+Plot AgainstField(double (*value)(const MeasuredRow &), double (*error)(const MeasuredRow &),
+                  PlotReach &reach)
 {
     Plot plot;
     for (const MeasuredRow &row : MeasuredRows)
@@ -31,7 +38,10 @@ Plot AgainstField(double (*value)(const MeasuredRow &), double (*error)(const Me
     }
     plot.Fit = LeastSquares(plot.Points);
     plot.X = RoundAxis(xlo, xhi);
-    plot.Y = RoundAxis(ylo, yhi);
+    // The open row's point and its bar wander: the value axis only grows, ahead of them.
+    reach.Lo = std::min(reach.Lo, ylo);
+    reach.Hi = std::max(reach.Hi, yhi);
+    plot.Y = GrowingAxis(reach.Lo, reach.Hi);
     return plot;
 }
 
@@ -54,8 +64,6 @@ double AheadOf(double v)
     return 10 * power;
 }
 
-// A round axis for data that grows during a row: its ends go ahead in large steps, for the whole
-// plot to move seldom.
 PlotAxis GrowingAxis(double lo, double hi)
 {
     return RoundAxis(lo < 0 ? -AheadOf(-lo) : 0, hi > 0 ? AheadOf(hi) : 0);
@@ -168,12 +176,12 @@ Plot CrossingsAgainstTime()
 
 Plot CurrentAgainstField()
 {
-    return AgainstField(Current, CurrentUncertainty);
+    return AgainstField(Current, CurrentUncertainty, CurrentReach);
 }
 
 Plot VelocityAgainstField()
 {
-    return AgainstField(MeanVelocityX, MeanVelocityXUncertainty);
+    return AgainstField(MeanVelocityX, MeanVelocityXUncertainty, VelocityReach);
 }
 
 bool operator==(const PlotFrame &a, const PlotFrame &b)

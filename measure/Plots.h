@@ -54,6 +54,14 @@ PlotAxis FitAxis(const PlotAxis &axis, double pixels, const PlotFont &font, bool
 // The decimals that show a step of the axis.
 int DecimalsOf(double step);
 
+// The values the plots against E have reached: their value axes only grow while the table's rows
+// are kept, and start again when the table is cleared or its oldest row goes.
+struct PlotReach
+{
+    double Lo = 0, Hi = 0;
+};
+extern PlotReach CurrentReach, VelocityReach;
+
 // The open row's net crossings against the model time [s].
 Plot CrossingsAgainstTime();
 // The table's current [1/s] and mean velocity x [px per tick] against E, each with its

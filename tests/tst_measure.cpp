@@ -397,6 +397,44 @@ private slots:
         ClearMeasuredRows();
     }
 
+    // As the open row's point and its bar move, the value axis grows ahead of them to the next of
+    // 1, 2, 3, 5 times a power of ten and stays there while the rows are kept; it starts again
+    // when the table is cleared or the row that reached furthest goes.
+    void valueAxisOnlyGrowsWhileTheRowsAreKept()
+    {
+        const auto axis = [](long long crossings) { // of one row of a minute at E = 0
+            MeasuredRows = {MeasuredRow{0, 600, crossings, 0, 0}};
+            return CurrentAgainstField().Y;
+        };
+        const auto is = [](const PlotAxis &a, double min, double max) {
+            return std::abs(a.Min - min) < 1e-9 && std::abs(a.Max - max) < 1e-9;
+        };
+        QVERIFY(is(axis(12), 0, 0.3)); // 0.2 + 0.058
+        QVERIFY(is(axis(6), 0, 0.3));  // 0.1 + 0.041 stays within it
+        QVERIFY(is(axis(24), 0, 0.5)); // 0.4 + 0.082 goes beyond
+        QVERIFY(is(axis(12), 0, 0.5));
+        QVERIFY(is(axis(-24), -0.6, 0.6)); // both ends at 0.5, in steps of 0.2
+        ClearMeasuredRows();
+        QVERIFY(is(axis(6), 0, 0.2));
+        QVERIFY(is(axis(-6), -0.2, 0.2));
+
+        // The bound drops the row that reached 1.13: the rest reach 0.14.
+        ClearMeasuredRows();
+        MeasuredRows.assign(MaxMeasuredRows, MeasuredRow{0, 600, 6, 0, 0});
+        MeasuredRows.front().Crossings = 60;
+        QVERIFY(is(CurrentAgainstField().Y, 0, 2));
+        E = 0;
+        MeasureTick(0);
+        QCOMPARE(MeasuredRows.size(), MaxMeasuredRows);
+        QVERIFY(is(CurrentAgainstField().Y, 0, 0.2));
+        // The other plot against E keeps its own reach.
+        MeasuredRows = {MeasuredRow{0, 4, 0, 4 * 0.5, 4 * 0.25}};
+        QVERIFY(is(VelocityAgainstField().Y, 0, 0.5));
+        MeasuredRows = {MeasuredRow{0, 4, 0, 4 * 0.15, 4 * 0.0225}};
+        QVERIFY(is(VelocityAgainstField().Y, 0, 0.5));
+        ClearMeasuredRows();
+    }
+
     // A steep line stops where it leaves the frame.
     void fitLineWithinTheFrame()
     {
