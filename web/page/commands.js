@@ -81,36 +81,47 @@ const UmbrettCommands = (() => {
     button.addEventListener('click', () => run(index));
     toolbar.append(button);
 
-    const item = document.createElement('div');
-    item.setAttribute('role', checkable ? 'menuitemcheckbox' : 'menuitem');
-    item.tabIndex = -1;
-    item.dataset.command = name;
-    const text = document.createElement('span');
-    text.className = 'caption';
-    text.textContent = caption;
-    const shortcut = document.createElement('span');
-    shortcut.className = 'shortcut';
-    shortcut.textContent = key ? shownKey(key) : '';
-    item.append(text, shortcut);
-    if (key) item.setAttribute('aria-keyshortcuts', ariaKey(key));
-    item.addEventListener('click', () => {
-      if (item.getAttribute('aria-disabled') === 'true') return;
-      closeMenu();
-      run(index);
-    });
-    menu.append(item);
-    commands.set(index, { name, caption, key, button, item });
+    commands.set(index, { name, caption, key, checkable, button, item: null });
+  }
+
+  // The field view's commands, made the first time they are shown: nobody sees them before, and
+  // the window's first frame need not wait for them. Their states come with the refresh after.
+  function makeItems() {
+    for (const [index, command] of commands) {
+      if (command.item) continue;
+      const { name, caption, key, checkable } = command;
+      const item = document.createElement('div');
+      item.setAttribute('role', checkable ? 'menuitemcheckbox' : 'menuitem');
+      item.tabIndex = -1;
+      item.dataset.command = name;
+      const text = document.createElement('span');
+      text.className = 'caption';
+      text.textContent = caption;
+      const shortcut = document.createElement('span');
+      shortcut.className = 'shortcut';
+      shortcut.textContent = key ? shownKey(key) : '';
+      item.append(text, shortcut);
+      if (key) item.setAttribute('aria-keyshortcuts', ariaKey(key));
+      item.addEventListener('click', () => {
+        if (item.getAttribute('aria-disabled') === 'true') return;
+        closeMenu();
+        run(index);
+      });
+      menu.append(item);
+      command.item = item;
+    }
   }
 
   function state(index, available, checked) {
     const command = commands.get(index);
     if (!command) return;
     for (const e of [command.button, command.item]) {
+      if (!e) continue;
       e.setAttribute('aria-disabled', available ? 'false' : 'true');
     }
     if (command.button.hasAttribute('aria-pressed')) {
       command.button.setAttribute('aria-pressed', checked ? 'true' : 'false');
-      command.item.setAttribute('aria-checked', checked ? 'true' : 'false');
+      if (command.item) command.item.setAttribute('aria-checked', checked ? 'true' : 'false');
     }
   }
 
@@ -133,6 +144,7 @@ const UmbrettCommands = (() => {
       x = field.left + field.width / 2;
       y = field.top + field.height / 2;
     }
+    makeItems();
     refresh();
     menu.hidden = false;
     const width = menu.offsetWidth;

@@ -183,6 +183,29 @@ function assertDesktopPictures(shot) {
   }
 }
 
+test('the commands, first opened while paused, stand as the toolbar\'s buttons do', async () => {
+  const { page } = await touchPage();
+  await tap(page, '#umbrett-toolbar [data-command="Pause"]');
+  await openings['the right button'](page); // which asks for no states but those of the opening
+  await page.waitForFunction(() => !document.getElementById('umbrett-commands').hidden, { timeout: 5000 });
+  const pairs = await page.evaluate(() => [...document.querySelectorAll('#umbrett-toolbar button')].map((b) => {
+    const item = document.querySelector(`#umbrett-commands [data-command="${b.dataset.command}"]`);
+    const as = (e) => ({
+      name: e.getAttribute('aria-label') ?? e.querySelector('.caption').textContent,
+      disabled: e.getAttribute('aria-disabled'),
+      on: e.getAttribute('aria-pressed') ?? e.getAttribute('aria-checked'),
+      keys: e.getAttribute('aria-keyshortcuts'),
+      checkable: e.hasAttribute('aria-pressed') || e.getAttribute('role') === 'menuitemcheckbox',
+    });
+    return [b.dataset.command, as(b), item && as(item)];
+  }));
+  for (const [command, button, item] of pairs) assert.deepEqual(item, button, command);
+  const pause = pairs.find(([command]) => command === 'Pause');
+  assert.equal(pause[2].on, 'true');
+  assert.equal(pairs.find(([command]) => command === 'Step')[2].disabled, 'false');
+  await page.close();
+});
+
 test('T traces an electron on the screen only, and after T again the screen is the untraced picture', async () => {
   const { page, errors } = await open(browser);
   await waitForTicks(page, 3);
