@@ -27,8 +27,11 @@ void PlaceBeside(QWidget *window, const QWidget *beside, QSize minimum, int gap)
     room.Screen = beside->screen() ? beside->screen()->availableGeometry() : QRect();
     room.Main = beside->frameGeometry();
     room.KeepClear = KeepClearOf(beside);
-    room.Preferred = QSize(window->width() + frame.width(), beside->height() + frame.height());
     room.Minimum = minimum + frame;
+    // A window that needs more than the main window's height (the measurements) gets what it
+    // needs rather than no place at all.
+    room.Preferred = QSize(window->width() + frame.width(), beside->height() + frame.height())
+                         .expandedTo(room.Minimum);
     room.Gap = gap;
     const QRect placed = PlaceHelpWindow(room);
     if (!placed.isEmpty()) { // else the window manager places it

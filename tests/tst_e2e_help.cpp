@@ -2,6 +2,7 @@
 #include "e2e/XSession.h"
 
 #include <QtTest>
+#include <X11/keysym.h>
 
 namespace {
 const QString HelpTitle = QStringLiteral("Электрический ток в металле — Справка Umbrett");
@@ -17,6 +18,7 @@ private slots:
     void f1OpensTheHelpBesideTheRunningAnimation();
     void closingTheHelpLeavesTheProgramRunning();
     void closingTheMainWindowEndsTheProgramWithTheHelpOpen();
+    void keepsTheStartButtonAndThePanelsInSightOnASchoolScreen_data();
     void keepsTheStartButtonAndThePanelsInSightOnASchoolScreen();
 
 private:
@@ -88,8 +90,16 @@ void EndToEndHelpTest::closingTheMainWindowEndsTheProgramWithTheHelpOpen()
     QCOMPARE(program->Wait(10000), 0);
 }
 
+void EndToEndHelpTest::keepsTheStartButtonAndThePanelsInSightOnASchoolScreen_data()
+{
+    QTest::addColumn<bool>("measurements"); // opened by Ctrl+M, else the help by F1
+    QTest::newRow("help") << false;
+    QTest::newRow("measurements") << true;
+}
+
 void EndToEndHelpTest::keepsTheStartButtonAndThePanelsInSightOnASchoolScreen()
 {
+    QFETCH(bool, measurements);
     // 1024 by 768 with a window manager: no room beside the main window.
     Stop();
     server = std::make_unique<XServer>(1024, 768);
@@ -107,7 +117,17 @@ void EndToEndHelpTest::keepsTheStartButtonAndThePanelsInSightOnASchoolScreen()
         },
         10000));
 
-    const Window help = OpenHelp();
+    Window help = 0;
+    if (measurements) {
+        const QPoint inside = screen.FieldView().center();
+        server->Click(inside.x(), inside.y());
+        QVERIFY(WaitFor([&] { return server->Focused() == window; }, 5000));
+        server->Keys({XK_Control_L, XK_m});
+        QVERIFY(WaitFor([&] { return (help = server->FindWindow(QStringLiteral("Измерения"))); },
+                        5000));
+    } else {
+        help = OpenHelp();
+    }
     QVERIFY(help);
     QMargins frame;
     QVERIFY(WaitFor(
@@ -124,14 +144,16 @@ void EndToEndHelpTest::keepsTheStartButtonAndThePanelsInSightOnASchoolScreen()
                                   QRect(screen.At(658, 207), QSize(113, 15)), //
                                   screen.MeanPanel(), screen.DriftPanel()};
     for (const QRect &part : inSight)
-        QVERIFY2(!outer.intersects(part), qPrintable(QString("the help at %1,%2 %3x%4 covers %5,%6")
-                                                         .arg(outer.x())
-                                                         .arg(outer.y())
-                                                         .arg(outer.width())
-                                                         .arg(outer.height())
-                                                         .arg(part.x())
-                                                         .arg(part.y())));
-    QVERIFY(server->Size(help).width() >= 440); // 60 characters, as the in-process test shows
+        QVERIFY2(!outer.intersects(part),
+                 qPrintable(QString("the window at %1,%2 %3x%4 covers %5,%6")
+                                .arg(outer.x())
+                                .arg(outer.y())
+                                .arg(outer.width())
+                                .arg(outer.height())
+                                .arg(part.x())
+                                .arg(part.y())));
+    if (!measurements)
+        QVERIFY(server->Size(help).width() >= 440); // 60 characters, as the in-process test shows
     QVERIFY(Animates());
 }
 

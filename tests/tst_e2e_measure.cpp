@@ -89,14 +89,19 @@ private slots:
         QCOMPARE(row[3], Decimal(double(run.crossings) / (ticks / 10.0), 3));
         QCOMPARE(row[4], Decimal(run.sumVx / ticks, 3));
 
-        // Ctrl+M: the window, beside the main one on this wide screen, and Ctrl+M again closes it.
+        // Ctrl+M: the window, whole on the screen (too narrow for it beside the main one at its
+        // least width), and Ctrl+M again closes it.
         server->Keys({XK_Control_L, XK_m});
         const Window measurements = server->FindWindow("Измерения", 5000);
         QVERIFY(measurements);
         QTest::qWait(500);
-        const QPoint main = server->Origin(window), beside = server->Origin(measurements);
-        QVERIFY2(beside.x() >= main.x() + server->Size(window).width(),
-                 qPrintable(QString("at %1, %2").arg(beside.x()).arg(beside.y())));
+        const QRect placed(server->Origin(measurements), server->Size(measurements));
+        QVERIFY2(QRect(QPoint(0, 0), screenSize).contains(placed),
+                 qPrintable(QString("at %1, %2, %3 by %4")
+                                .arg(placed.x())
+                                .arg(placed.y())
+                                .arg(placed.width())
+                                .arg(placed.height())));
         if (qEnvironmentVariableIsSet("UMBRETT_SHOT"))
             server->Grab(0, 0, screenSize.width(), screenSize.height())
                 .save(qEnvironmentVariable("UMBRETT_SHOT"));
