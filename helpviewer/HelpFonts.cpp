@@ -15,15 +15,10 @@ constexpr int Piece = 8;
 
 // The script a character is laid out in: marks and punctuation go with the letters before them,
 // as Qt's own division of a text into items does.
-QChar::Script ScriptAt(const QString &text, int at, QChar::Script before)
+QChar::Script ScriptOf(char32_t character, QChar::Script before)
 {
-    const QChar::Script script = QChar::script(HelpCharacterAt(text, at).CodePoint);
+    const QChar::Script script = QChar::script(character);
     return script <= QChar::Script_Common ? before : script;
-}
-
-int CharacterLength(const QString &text, int at)
-{
-    return HelpCharacterAt(text, at).Length;
 }
 
 } // namespace
@@ -58,11 +53,14 @@ bool HelpFontWarmUp::Step(int sliceMs)
             continue;
         }
         // Up to Piece characters of one script; a character is never cut in two.
-        const QChar::Script script = ScriptAt(text, offset_, script_);
-        int length = CharacterLength(text, offset_), characters = 1;
-        while (offset_ + length < text.size() && characters < Piece &&
-               ScriptAt(text, offset_ + length, script) == script) {
-            length += CharacterLength(text, offset_ + length);
+        const HelpCharacter first = HelpCharacterAt(text, offset_);
+        const QChar::Script script = ScriptOf(first.CodePoint, script_);
+        int length = first.Length, characters = 1;
+        while (offset_ + length < text.size() && characters < Piece) {
+            const HelpCharacter next = HelpCharacterAt(text, offset_ + length);
+            if (ScriptOf(next.CodePoint, script) != script)
+                break;
+            length += next.Length;
             ++characters;
         }
         const qint64 pair = (qint64(fragment.charFormatIndex()) << 16) | script;

@@ -12,6 +12,12 @@ struct CosSin
 
 constexpr int DirectionCount = 6280; // the directions RandomDirection gives, k / 1000 rad
 
+// The direction k, as RandomDirection draws it.
+inline float DirectionAt(int k)
+{
+    return float(double(k) / 1000);
+}
+
 // std::cos and std::sin of the direction float(k / 1000) widened to double, for k below
 // DirectionCount. Each edition has its own way to them: the desktop a table written at build time
 // (toolkit/Directions.cpp), the page each one worked out at its first use
@@ -24,8 +30,8 @@ inline CosSin CosSinOf(float direction)
 {
     const double d = direction;
     if (d >= 0 && d < 6.28) {
-        const int k = int(d * 1000 + 0.5);           // the nearest k, if any fits: told below
-        const float drawn = float(double(k) / 1000); // as RandomDirection makes it
+        const int k = int(d * 1000 + 0.5); // the nearest k, if any fits: told below
+        const float drawn = DirectionAt(k);
         if (k < DirectionCount && std::memcmp(&drawn, &direction, sizeof drawn) == 0)
             return KnownCosSin(k);
     }

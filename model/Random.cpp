@@ -1,6 +1,8 @@
 // RandomInt and the two draws of a scattered electron.
 #include "model/Random.h"
 
+#include "model/Direction.h"
+
 std::mt19937 RandomGenerator;
 
 int RandomInt()
@@ -15,5 +17,5 @@ float RandomSpeed()
 
 float RandomDirection()
 {
-    return float(double(RandomInt() % 6280) / 1000);
+    return DirectionAt(RandomInt() % DirectionCount);
 }

@@ -42,11 +42,6 @@ bool InAFont(const QString &text)
     return false;
 }
 
-QString PlainText(const QTextDocument &document)
-{
-    return document.toPlainText();
-}
-
 } // namespace
 
 class HelpLayoutTest : public QObject
@@ -86,7 +81,7 @@ void HelpLayoutTest::lettersNoFontShowsAreReplaced()
     if (InAFont(Thaana))
         QSKIP("a font of this machine shows Thaana");
     const std::unique_ptr<HelpDocument> document = Topic("Слово " + Thaana + " слово.");
-    QCOMPARE(PlainText(*document),
+    QCOMPARE(document->toPlainText(),
              "Слово " + QString(Thaana.size(), QChar(QChar::ReplacementCharacter)) + " слово.");
 }
 
@@ -110,7 +105,7 @@ void HelpLayoutTest::replacedLettersKeepTheirLink()
             ++bold;
         }
     QVERIFY(bold > 0); // the bold run was replaced too, keeping its weight
-    QVERIFY(!PlainText(*document).contains(Thaana.at(0)));
+    QVERIFY(!document->toPlainText().contains(Thaana.at(0)));
 }
 
 void HelpLayoutTest::scriptsThatAreShownStay_data()
@@ -127,7 +122,7 @@ void HelpLayoutTest::scriptsThatAreShownStay()
     QFETCH(QString, text);
     if (!InAFont(text))
         QSKIP("no font of this machine shows this script");
-    QCOMPARE(PlainText(*Topic(text)), text);
+    QCOMPARE(Topic(text)->toPlainText(), text);
 }
 
 QTEST_MAIN(HelpLayoutTest)

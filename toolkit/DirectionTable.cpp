@@ -8,7 +8,7 @@ int main()
 {
     std::printf("// Written by toolkit/DirectionTable.cpp: {cos, sin} of float(k / 1000), by k.\n");
     for (int k = 0; k < DirectionCount; ++k) {
-        const double d = float(double(k) / 1000); // as RandomDirection draws it
+        const double d = DirectionAt(k);
         std::printf("{%a, %a},\n", std::cos(d), std::sin(d));
     }
     return std::ferror(stdout) ? 1 : 0;

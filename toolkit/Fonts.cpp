@@ -55,7 +55,7 @@ bool Holds(QFont font, const QString &texts)
 QFont Face(QFont font, const QString &texts)
 {
     const QString family = font.family();
-    if (Installed(family) && Holds(QFont(family), texts))
+    if (Installed(family) && Holds(font, texts))
         return font;
     QStringList present;
     for (const char *standIn : StandIns)
@@ -80,11 +80,11 @@ QFont Face(QFont font, const QString &texts)
 
 void UsePixelFonts(QWidget *root)
 {
+    // One face for all the window's texts, so that its labels and buttons look alike.
+    const QString texts = TextsOf(root);
     // Each family is looked up once, and a widget gets the face it shows straight away: a family
     // that Qt has to find another for, even by an alias of fontconfig's, costs fontconfig's
     // search again, and a font of its own, at every size and script.
-    // One face for all the window's texts, so that its labels and buttons look alike.
-    const QString texts = TextsOf(root);
     QHash<QString, QFont> shown;
     // The layout is designed at 96 px/inch: keep its character heights on any screen.
     const auto convert = [&](QWidget *widget) {

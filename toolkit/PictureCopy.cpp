@@ -70,8 +70,6 @@ void FillPicture(QImage &picture, const QRect &area, QRgb colour)
 
 namespace {
 
-// The part of the image's rectangle at `at` that lies within the clip and the picture, and
-// the picture's and image's first words of it.
 // The part of the image at `at` within the clip and the picture, handed to `block` as the first
 // words of both, their rows' strides in words, its width and its height.
 template <typename Block>

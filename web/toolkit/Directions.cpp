@@ -12,7 +12,7 @@ CosSin KnownCosSin(int k)
     static Known table[DirectionCount]; // [k] for the direction float(k / 1000)
     Known &entry = table[k];
     if (!entry.known) {
-        const double d = float(double(k) / 1000);
+        const double d = DirectionAt(k);
         entry = {{std::cos(d), std::sin(d)}, true};
     }
     return entry.value;
