@@ -28,6 +28,14 @@ Rect Union(const Rect &a, const Rect &b)
             std::max(a.Bottom, b.Bottom)};
 }
 
+// Bytes for that many pixels, four a pixel, left as they come: each is written (Copy) before the
+// page shows it, and a fill would cost the first frame a pass over a megabyte.
+std::unique_ptr<std::uint8_t[]> Pixels(int width, int height)
+{
+    return std::unique_ptr<std::uint8_t[]>(
+        new std::uint8_t[std::size_t(width) * std::size_t(height) * 4]);
+}
+
 } // namespace
 
 Surface &TImage::Canvas()
@@ -35,8 +43,8 @@ Surface &TImage::Canvas()
     if (!canvas_) {
         canvas_ = std::make_unique<Surface>(Width(), Height());
         canvas_->OnChange([this](const Rect &area) { Changed(area); });
-        rgba_.assign(std::size_t(canvas_->Width()) * std::size_t(canvas_->Height()) * 4, 0);
-        umbrett_canvas_size(Index(), canvas_->Width(), canvas_->Height(), rgba_.data());
+        rgba_ = Pixels(canvas_->Width(), canvas_->Height());
+        umbrett_canvas_size(Index(), canvas_->Width(), canvas_->Height(), rgba_.get());
         ImagesWithCanvas().push_back(this);
         Changed({0, 0, canvas_->Width(), canvas_->Height()}); // white from now on
     }
@@ -65,7 +73,7 @@ void TImage::Copy(const Rect &area)
     for (int y = area.Top; y < area.Bottom; ++y) {
         const std::size_t first = std::size_t(y) * std::size_t(stride) + std::size_t(area.Left);
         const std::uint32_t *from = bits + first;
-        std::uint8_t *to = rgba_.data() + first * 4;
+        std::uint8_t *to = rgba_.get() + first * 4;
         for (int x = area.Left; x < area.Right; ++x, ++from) {
             *to++ = std::uint8_t(*from >> 16); // 0xFFRRGGBB becomes R, G, B, A
             *to++ = std::uint8_t(*from >> 8);
@@ -110,9 +118,9 @@ void TImage::Show(int width, int height)
         height = h;
         sharpened_ = {};
     }
-    rgba_.assign(std::size_t(width) * std::size_t(height) * 4, 0);
+    rgba_ = Pixels(width, height);
     Copy({0, 0, width, height});
-    umbrett_canvas_shown(Index(), width, height, rgba_.data());
+    umbrett_canvas_shown(Index(), width, height, rgba_.get());
 }
 
 void TImage::FlushAll()

@@ -37,9 +37,11 @@ private:
     void Copy(const Rect &area); // of the surface, or of the sharply scaled picture, to rgba_
 
     std::unique_ptr<Surface> canvas_;
-    std::vector<Rect> pending_;      // changed, not yet on the page
-    std::vector<std::uint8_t> rgba_; // the surface as the canvas takes it
-    bool sharp_ = false;             // the canvas shows the surface sharply scaled
+    std::vector<Rect> pending_; // changed, not yet on the page
+    // The surface as the canvas takes it. Not a vector, which fills what it makes: a call a byte
+    // in a build for size, some 900,000 before the first frame.
+    std::unique_ptr<std::uint8_t[]> rgba_;
+    bool sharp_ = false; // the canvas shows the surface sharply scaled
     SharpScale sharpScale_;
     std::vector<std::uint32_t> sharpened_; // the sharply scaled picture
 };
