@@ -11,7 +11,7 @@ page.py OUTPUT --ui TForm1.ui --shell shell.html --style style.css --translation
         --font Serif.ttf --icon umbrett.svg --help Umbrett.hlp.json Umbrett.en.hlp.json...
         --texts-js texts.js --window-js window.js --help-js help.js
         --measure-js measure.js
-        --decoders-js bytes.js lzma.js styles.js --start-js start.js --program umbrett.js --wasm umbrett.wasm
+        --decoders-js bytes.js lzma.js compile.js styles.js --start-js start.js --program umbrett.js --wasm umbrett.wasm
         --esbuild node_modules/.bin/esbuild --notices copyright GPL-2...
 
 Beside OUTPUT it writes OUTPUT.inputs.json, every input by its option, so that a test can tell
@@ -340,8 +340,9 @@ def main():
     for option in options:
         parser.add_argument("--" + option.replace("_", "-"), required=True)
     parser.add_argument("--translations", nargs="+", required=True)
-    # The decoders of the payloads (bytes.js, lzma.js) and styles.js, which inflates the style, in
-    # the inline script of texts.js, whose messages before the program runs are packed too.
+    # The decoders of the payloads (bytes.js, lzma.js), compile.js, which compiles the WebAssembly,
+    # and styles.js, which inflates the style, in the inline script of texts.js, whose messages
+    # before the program runs are packed too.
     parser.add_argument("--decoders-js", nargs="+", required=True)
     # The help files rendered, NAME.json for the file NAME.
     parser.add_argument("--help", nargs="+", required=True)
