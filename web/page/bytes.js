@@ -3,39 +3,30 @@
 // and a payload of raw deflate inflated.
 'use strict';
 
+// The text's UTF-8, which the browser makes, is decoded by bytes.c, whose WebAssembly page.py
+// puts before this script as UmbrettBytesWasm (base64). Where a browser has no WebAssembly the
+// page cannot run anyway; it says so with the texts of texts.js, which need no payload decoded.
 const UmbrettBytes = (() => {
-  const escaped = [0, 13, 60];
+  const encoder = new TextEncoder();
+  let memory = null;
+  let decoder = null;
   return (text) => {
-    const out = new Uint8Array((text.length * 14) >> 3);
-    let bits = 0;
-    let count = 0;
-    let length = 0;
-    const last = text.length - 1;
-    // The seven bits of each character go into the bit buffer in line: a call a character made
-    // decoding the first frame's payloads half as fast.
-    for (let i = 0; i <= last; ++i) {
-      const code = text.charCodeAt(i);
-      const tag = code >> 7;
-      if (tag === 0 && code !== 0 && code !== 13 && code !== 60) {
-        bits = ((bits << 7) | code) & 0x7fff;
-        count += 7;
-        if (count >= 8) out[length++] = bits >> (count -= 8);
-      } else if (tag >= 2 && tag <= 4) {
-        bits = ((bits << 7) | escaped[tag - 2]) & 0x7fff;
-        count += 7;
-        if (count >= 8) out[length++] = bits >> (count -= 8);
-        bits = ((bits << 7) | (code & 127)) & 0x7fff;
-        count += 7;
-        if (count >= 8) out[length++] = bits >> (count -= 8);
-      } else if (tag >= 5 && tag <= 7 && (code & 127) === 0 && i === last) {
-        bits = ((bits << 7) | escaped[tag - 5]) & 0x7fff;
-        count += 7;
-        if (count >= 8) out[length++] = bits >> (count -= 8);
-      } else {
-        throw new Error(`the page is damaged: U+${code.toString(16)} at ${i} of a payload`);
-      }
+    if (!decoder) {
+      memory = new WebAssembly.Memory({ initial: 1 });
+      const code = Uint8Array.from(atob(UmbrettBytesWasm), (c) => c.charCodeAt(0));
+      decoder = new WebAssembly.Instance(new WebAssembly.Module(code), { env: { memory } }).exports;
     }
-    return out.subarray(0, length);
+    // The UTF-8 of a UTF-16 unit takes three bytes at most, a character two bytes of the payload.
+    const at = decoder.__heap_base.value;
+    const room = text.length * 3;
+    const needed = at + room + text.length * 2;
+    if (memory.buffer.byteLength < needed) {
+      memory.grow(Math.ceil((needed - memory.buffer.byteLength) / 65536));
+    }
+    const { written } = encoder.encodeInto(text, new Uint8Array(memory.buffer, at, room));
+    const length = decoder.unpack(at, written, at + room);
+    if (length < 0) throw new Error(`the page is damaged: byte ${-1 - length} of a payload`);
+    return new Uint8Array(memory.buffer, at + room, length).slice();
   };
 })();
 

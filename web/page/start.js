@@ -37,7 +37,10 @@ const UmbrettData = (() => {
   const faces = [...document.querySelectorAll('script.umbrett-font')];
   const laterFaces = faces.filter((element) => element.dataset.languages !== undefined &&
     !element.dataset.languages.split(' ').includes(UmbrettTexts.language));
-  for (const element of faces) if (!laterFaces.includes(element)) addFace(element);
+  // Before the program, as it runs; where they cannot be decoded, the program does not run.
+  const firstFaces = Promise.resolve().then(() => {
+    for (const element of faces) if (!laterFaces.includes(element)) addFace(element);
+  });
 
   // The program's script, unpacked, runs as an inline script would: the page's window, help,
   // measurements, commands and picture, then Emscripten's glue, which asks for the WebAssembly
@@ -47,15 +50,17 @@ const UmbrettData = (() => {
     (data) => UmbrettTexts.add(JSON.parse(decoder.decode(data))));
   const programText = UmbrettInflated(document.getElementById('umbrett-program'))
     .then((bytes) => decoder.decode(bytes));
-  const program = Promise.all([programText, texts, UmbrettStyle]).then(([text]) => {
+  const program = Promise.all([programText, texts, UmbrettStyle, firstFaces]).then(([text]) => {
     const element = document.createElement('script');
     element.textContent = text;
     document.body.append(element);
   });
-  // A browser without DecompressionStream, or a page that was damaged, has no program to run.
+  // A browser without WebAssembly or DecompressionStream, or a page that was damaged, has no
+  // program to run: the first cannot decode the payloads either (bytes.js).
   program.catch((error) => {
     const box = document.getElementById('umbrett-message');
-    box.textContent = UmbrettTexts.text('failed', String(error));
+    box.textContent = typeof WebAssembly === 'object'
+      ? UmbrettTexts.text('failed', String(error)) : UmbrettTexts.text('noWebAssembly');
     box.hidden = false;
   });
 

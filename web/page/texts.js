@@ -81,7 +81,8 @@ const UmbrettTexts = (() => {
   // One of the page's own texts in its language, its %1... filled in.
   function unpackTexts() {
     unpackedTexts = true;
-    const all = JSON.parse(new TextDecoder().decode(UmbrettLzma(UmbrettBytes(packedTexts.textContent))));
+    const packed = Uint8Array.from(atob(packedTexts.textContent), (c) => c.charCodeAt(0));
+    const all = JSON.parse(new TextDecoder().decode(UmbrettLzma(packed)));
     for (const [context, texts] of Object.entries(has(all, language) ? all[language] : {})) {
       catalogue[context] = Object.assign(catalogue[context] || {}, texts);
     }

@@ -275,7 +275,8 @@ async function pageLanguages() {
   const { page } = await open(browser);
   const languages = await page.evaluate(() =>
     Object.keys(JSON.parse(new TextDecoder().decode(
-      UmbrettLzma(UmbrettBytes(document.getElementById('umbrett-page-texts').textContent))))));
+      UmbrettLzma(Uint8Array.from(atob(document.getElementById('umbrett-page-texts').textContent),
+        (c) => c.charCodeAt(0)))))));
   await page.close();
   return ['ru', ...languages];
 }

@@ -113,10 +113,18 @@ export function sevenBit(bytes) {
   }
 }
 
+// A script of the page as it runs there; bytes.js after its decoder, the build's bytes.wasm
+// beside the page, as page.py puts them together.
+export const pageScriptText = (name) => (name === 'bytes.js'
+  ? `const UmbrettBytesWasm = '${readFileSync(join(dirname(pagePath), 'bytes.wasm')).toString('base64')}';\n`
+  : '') + readFileSync(join(tools, '..', 'page', name), 'utf8');
 // The bytes of a payload of the page, by the page's own decoders: seven-bit text, then LZMA.
-const pageScript = (name, global) => new Function(
-  `${readFileSync(join(tools, '..', 'page', name), 'utf8')}\nreturn ${global};`)();
-export const payloadBytes = pageScript('bytes.js', 'UmbrettBytes');
+const pageScript = (name, global) => new Function(`${pageScriptText(name)}\nreturn ${global};`)();
+let sevenBitDecoder = null; // made at the first use, from the build
+export const payloadBytes = (text) => {
+  sevenBitDecoder ??= pageScript('bytes.js', 'UmbrettBytes');
+  return sevenBitDecoder(text);
+};
 export const unpackLzma = pageScript('lzma.js', 'UmbrettLzma');
 export const unpacked = (text) => Buffer.from(unpackLzma(payloadBytes(text)));
 

@@ -6,13 +6,13 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { launch, payloadBytes, sevenBit } from './browser.mjs';
+import { launch, pageScriptText, payloadBytes, sevenBit } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
-const bytesJs = readFileSync(new URL('../page/bytes.js', import.meta.url), 'utf8');
+const bytesJs = pageScriptText('bytes.js');
 
 // The same bytes every run: a linear congruential generator.
 function generated(length, seed, alphabet) {

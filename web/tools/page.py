@@ -4,14 +4,16 @@ them, the page scripts and the program with its WebAssembly, in one file. What t
 once the program runs is stored compressed (start.js unpacks it): the WebAssembly, the
 program's script and the style (styles.js puts it in place), which the first frame waits for, as
 raw deflate, which the browser's DecompressionStream inflates as it comes, all else as LZMA
-(lzmapack.py, lzma.js), smaller; each written seven bits to a character (sevenbit.py). The
-scripts and the style are minified by esbuild.
+(lzmapack.py, lzma.js), smaller; each written seven bits to a character (sevenbit.py), which
+bytes.c, compiled to WebAssembly, decodes; but the messages of a page that cannot run as base64,
+which the browser decodes itself. The scripts and the style are minified by esbuild.
 
 page.py OUTPUT --ui TForm1.ui --shell shell.html --style style.css --translations umbrett_en.ts...
         --font Serif.ttf --icon umbrett.svg --help Umbrett.hlp.json Umbrett.en.hlp.json...
         --texts-js texts.js --window-js window.js --help-js help.js
         --measure-js measure.js
-        --decoders-js bytes.js lzma.js compile.js styles.js --start-js start.js --program umbrett.js --wasm umbrett.wasm
+        --decoders-js bytes.js lzma.js compile.js styles.js --bytes-wasm bytes.wasm
+        --start-js start.js --program umbrett.js --wasm umbrett.wasm
         --esbuild node_modules/.bin/esbuild --notices copyright GPL-2...
 
 Beside OUTPUT it writes OUTPUT.inputs.json, every input by its option, so that a test can tell
@@ -85,12 +87,17 @@ def deflated(data):
     return seven_bit(stream)
 
 
-def packed(data, **packing):
-    """LZMA (lzma.js unpacks it) as seven-bit text: a fifth smaller than deflate for texts."""
+def lzma_packed(data, **packing):
+    """LZMA, which lzma.js unpacks: a fifth smaller than deflate for texts."""
     try:
-        return seven_bit(lzmapack.pack(data, **packing))
+        return lzmapack.pack(data, **packing)
     except ValueError as error:
         sys.exit(f"page.py: {error}")
+
+
+def packed(data, **packing):
+    """LZMA as seven-bit text."""
+    return seven_bit(lzma_packed(data, **packing))
 
 
 def seven_bit(data):
@@ -336,7 +343,7 @@ def main():
     options = ("ui", "shell", "style", "font", "icon", "texts_js", "window_js",
                "help_js", "commands_js", "measure_js", "picture_js", "program",
                "esbuild",
-               "start_js", "wasm")
+               "start_js", "wasm", "bytes_wasm")
     for option in options:
         parser.add_argument("--" + option.replace("_", "-"), required=True)
     parser.add_argument("--translations", nargs="+", required=True)
@@ -399,8 +406,11 @@ def main():
         for context, source in at_once:
             if source in translated.get(context, {}):
                 page_texts[language].setdefault(context, {})[source] = translated[context][source]
-    texts_script = script(minified("\n".join(map(read, args.decoders_js + [args.texts_js])),
-                                   "js", args.esbuild), args.texts_js)
+    # The seven-bit text's decoder (bytes.c) before the scripts that use it.
+    bytes_wasm = base64.b64encode(read(args.bytes_wasm, "rb")).decode("ascii")
+    texts_script = script(minified("\n".join(
+        [f"const UmbrettBytesWasm = '{bytes_wasm}';"] + list(map(read, args.decoders_js + [args.texts_js]))),
+        "js", args.esbuild), args.texts_js)
     # Run by start.js and help.js once unpacked: inline scripts that the page inserts. The
     # program's is the page's window, help, measurements, commands and picture, then Emscripten's
     # glue.
@@ -427,8 +437,11 @@ def main():
         ),
         # The languages the page has a catalogue for, which it chooses from before it unpacks any.
         "@LANGUAGES@": " ".join(sorted(catalogues)),
-        "@PAGE_TEXTS@": packed(json.dumps(
-            page_texts, ensure_ascii=False, sort_keys=True, separators=(",", ":")).encode("utf-8")),
+        # Base64, which the browser decodes itself: the messages of a page that cannot run, which
+        # may lack what the seven-bit text's decoder needs (WebAssembly).
+        "@PAGE_TEXTS@": base64.b64encode(lzma_packed(json.dumps(
+            page_texts, ensure_ascii=False, sort_keys=True, separators=(",", ":")).encode("utf-8")))
+        .decode("ascii"),
         "@CATALOGUES@": packed(json.dumps(catalogue_payload(asked_for(
             catalogues, wasm, program + texts_script, set(at_once))),
             ensure_ascii=False, separators=(",", ":")).encode("utf-8")),
