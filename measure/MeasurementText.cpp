@@ -54,16 +54,15 @@ std::string FormatDecimal(double value, int decimals, const std::string &decimal
     // The live values are written every second: rounded by integers, far cheaper than printf,
     // where the scaled value is small enough to be exact to 1e-8 and not within 1e-6 of a half,
     // so that printf's rounding of the exact value gives the same digits.
+    // The digits, the sign and a point of up to 8 bytes fit the buffers below.
     static const double Powers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
-    if (decimals < 0 || decimals > 6)
+    if (decimals < 0 || decimals > 6 || decimalPoint.size() > 8)
         return Printed(value, decimals, decimalPoint);
     const double scaled = std::abs(value) * Powers[decimals];
     const double whole = std::floor(scaled);
     if (!(scaled < 1e8) || std::abs(scaled - whole - 0.5) < 1e-6)
         return Printed(value, decimals, decimalPoint);
     unsigned long n = static_cast<unsigned long>(whole) + (scaled - whole > 0.5);
-    if (decimalPoint.size() > 8)
-        return Printed(value, decimals, decimalPoint);
     const bool negative = value < 0 && n > 0; // no sign on a rounded zero
     char digits[16];
     int count = 0;

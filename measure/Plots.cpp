@@ -19,9 +19,23 @@ static_assert(MarginTop + MarginBottom == PlotMarginsHeight);
 constexpr int TickLength = 4;      // [px]
 constexpr double MarkerRadius = 3; // [px]
 
+// The first of 1, 2, 3, 5 times a power of ten at or above v (> 0): an axis that grows to it
+// stays put until its data has gone a half to a whole of it further.
+double AheadOf(double v)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(v) + 1e-9));
+    for (double factor : {1.0, 2.0, 3.0, 5.0})
+        if (factor * power >= v * (1 - 1e-12))
+            return factor * power;
+    return 10 * power;
+}
+
 // A round axis for data that grows during a row: its ends go ahead in large steps, for the whole
 // plot to move seldom.
-PlotAxis GrowingAxis(double lo, double hi);
+PlotAxis GrowingAxis(double lo, double hi)
+{
+    return RoundAxis(lo < 0 ? -AheadOf(-lo) : 0, hi > 0 ? AheadOf(hi) : 0);
+}
 
 Plot AgainstField(double (*value)(const MeasuredRow &), double (*error)(const MeasuredRow &),
                   PlotReach &reach)
@@ -51,22 +65,6 @@ double CoarserStep(double step)
     const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
     const double mantissa = step / power;
     return (mantissa < 1.5 ? 2 : mantissa < 3.5 ? 5 : 10) * power;
-}
-
-// The first of 1, 2, 3, 5 times a power of ten at or above v (> 0): an axis that grows to it
-// stays put until its data has gone a half to a whole of it further.
-double AheadOf(double v)
-{
-    const double power = std::pow(10.0, std::floor(std::log10(v) + 1e-9));
-    for (double factor : {1.0, 2.0, 3.0, 5.0})
-        if (factor * power >= v * (1 - 1e-12))
-            return factor * power;
-    return 10 * power;
-}
-
-PlotAxis GrowingAxis(double lo, double hi)
-{
-    return RoundAxis(lo < 0 ? -AheadOf(-lo) : 0, hi > 0 ? AheadOf(hi) : 0);
 }
 
 } // namespace

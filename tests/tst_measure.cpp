@@ -238,6 +238,8 @@ private slots:
                                      << "12345";
         QTest::newRow("E from float") << double(float(3.01)) << 2 << ","
                                       << "3,01";
+        QTest::newRow("a point of many bytes")
+            << -1234.5678 << 4 << QString(30, '.') << "-1234" + QString(30, '.') + "5678";
     }
     void numbers()
     {

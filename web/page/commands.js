@@ -38,7 +38,7 @@ const UmbrettCommands = (() => {
   const LongPress = 500; // [ms] a finger or pen held that long on the field view opens the commands
   const Slop = 10; // [CSS px] it may move that far meanwhile
 
-  const commands = new Map(); // row of the table -> { name, caption, key, button, item }
+  const commands = new Map(); // row of the table -> { name, caption, key, checkable, button, item }
   let toolbar = null;
   let menu = null;
 

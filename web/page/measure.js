@@ -66,9 +66,8 @@ const UmbrettMeasure = (() => {
 
   // A plot: its canvas drawn from the program's shapes, its title, and its summary in words,
   // which is also the canvas's text alternative and comes every second, the shapes less often.
-  // Shapes that are those drawn before cost nothing;
-  // shapes only added (the samples of a row) are drawn over what is there; anything else is
-  // drawn afresh.
+  // Shapes that are those drawn before cost nothing; shapes only added (the samples of a row) are
+  // drawn over what is there; anything else is drawn afresh.
   function drawPlot(figure, plot) {
     let canvas = figure.querySelector('canvas');
     let caption = figure.querySelector('figcaption');

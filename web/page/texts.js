@@ -78,16 +78,23 @@ const UmbrettTexts = (() => {
     return text.replace(/%([1-9])/g, (mark, n) => (n <= args.length ? String(args[n - 1]) : mark));
   }
 
-  // One of the page's own texts in its language, its %1... filled in.
+  // The messages before the program runs, of the page's language. A damaged page still says that
+  // the program could not start, in Russian.
   function unpackTexts() {
     unpackedTexts = true;
-    const packed = Uint8Array.from(atob(packedTexts.textContent), (c) => c.charCodeAt(0));
-    const all = JSON.parse(new TextDecoder().decode(UmbrettLzma(packed)));
+    let all;
+    try {
+      const packed = Uint8Array.from(atob(packedTexts.textContent), (c) => c.charCodeAt(0));
+      all = JSON.parse(new TextDecoder().decode(UmbrettLzma(packed)));
+    } catch (error) {
+      return;
+    }
     for (const [context, texts] of Object.entries(has(all, language) ? all[language] : {})) {
       catalogue[context] = Object.assign(catalogue[context] || {}, texts);
     }
   }
 
+  // One of the page's own texts in its language, its %1... filled in.
   function text(name, ...args) {
     if (!unpackedTexts && packedNames.includes(name)) unpackTexts();
     return fillIn(translate(own[name].context, own[name].source), ...args);

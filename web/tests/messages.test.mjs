@@ -1,7 +1,11 @@
 // What the page says instead of a topic or instead of the program: in Russian, never a blank page.
 import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { launch, open, pageWithHelp, ticks, waitForTicks } from './browser.mjs';
+import { pathToFileURL } from 'node:url';
+import { launch, open, pagePath, pageWithHelp, ticks, waitForTicks } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -51,6 +55,31 @@ test('without WebAssembly the page says so in Russian', async () => {
   assert.match(text, /^Этот браузер не умеет выполнять WebAssembly/);
   assert.equal(await page.evaluate(() => document.getElementById('TForm1')), null);
   await page.close();
+});
+
+// The messages before the program runs are packed: where they do not unpack, the Russian ones.
+test('a page whose own texts are damaged still says in Russian that the program could not start', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'umbrett-texts-'));
+  const path = join(folder, 'umbrett.html');
+  const original = readFileSync(pagePath, 'utf8');
+  const texts = /(<script id="umbrett-page-texts"[^>]*>)[^<]*(<\/script>)/;
+  assert.match(original, texts);
+  writeFileSync(path, original.replace(texts, (whole, open, close) => `${open}x${close}`));
+  try {
+    const { page, errors } = await open(browser, {
+      url: pathToFileURL(path).href, languages: ['en-US', 'en'],
+      before: () => {
+        WebAssembly.instantiate = WebAssembly.instantiateStreaming = () => Promise.reject(new Error('refused'));
+      },
+    });
+    await page.waitForSelector('#umbrett-message:not([hidden])', { timeout: 10000 });
+    assert.equal(await page.evaluate(() => document.getElementById('umbrett-message').textContent),
+      'Umbrett не удалось запустить в этом браузере: Error: refused');
+    assert.deepEqual(errors, []);
+    await page.close();
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
 });
 
 test('an exception thrown in a handler is shown in the page as the desktop shows it, and the ticks go on', async () => {

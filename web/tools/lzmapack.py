@@ -7,7 +7,7 @@ import lzma
 import sys
 
 # Literals by the three high bits of the byte before them, and no position states: the best for
-# UTF-8 text and no worse for the program's WebAssembly.
+# UTF-8 text.
 LC, LP, PB = 3, 0, 0
 
 
