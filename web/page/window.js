@@ -624,12 +624,7 @@ const UmbrettPage = (() => {
     // While the help is still packed, a command's key waits for it as the toolbar's commands do
     // (F1 may open the help at once); the browser never sees it.
     if (!UmbrettData.unpacked() && !UmbrettCommands.hasKey(name)) return;
-    if (UmbrettData.whenUnpacked(() => runKey(name))) {
-      event.preventDefault();
-      event.stopPropagation();
-      return;
-    }
-    if (runKey(name)) {
+    if (UmbrettData.whenUnpacked(() => runKey(name)) || runKey(name)) {
       event.preventDefault();
       event.stopPropagation();
     }
