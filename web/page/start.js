@@ -3,8 +3,9 @@
 'use strict';
 
 const UmbrettData = (() => {
-  // The WebAssembly, the program's script and the style, which the first frame waits for, are
-  // seven-bit text of raw deflate, which the browser inflates as it comes (UmbrettInflated).
+  // The WebAssembly (compile.js), the program's script and the style, which the first frame
+  // waits for, are seven-bit text of raw deflate, which the browser inflates as it comes
+  // (UmbrettInflated).
   const decoder = new TextDecoder();
   // All else is LZMA, smaller, which the page unpacks itself: the catalogues at once, but for
   // Russian, the rest once the first frame is drawn.
@@ -19,11 +20,6 @@ const UmbrettData = (() => {
       ([name, encoding, length]) =>
         [name, new TextDecoder(encoding).decode(data.subarray(at, at += Number(length)))]);
   });
-  // The WebAssembly first: it compiles on other threads while the rest is unpacked here.
-  // A browser without WebAssembly hears so from Emscripten's glue (Module.onAbort below).
-  const compiled = UmbrettInflated(document.getElementById('umbrett-wasm'))
-    .then((bytes) => WebAssembly.compile(bytes));
-  compiled.catch(() => {}); // reported when the program asks for it
   // The faces of "Umbrett Serif", each with the letters it is for, decoded while the program
   // compiles: the serif face and those of the page's language, whose labels wait for them; the
   // others, which only texts of other languages hold, once the first frame is drawn.
@@ -32,7 +28,7 @@ const UmbrettData = (() => {
     const face = new FontFace('Umbrett Serif', UmbrettBytes(element.textContent),
                               range ? { unicodeRange: range } : {});
     document.fonts.add(face);
-    face.load();
+    face.load().catch(() => {}); // a face the browser refuses: the texts take the next one
   }
   const faces = [...document.querySelectorAll('script.umbrett-font')];
   const laterFaces = faces.filter((element) => element.dataset.languages !== undefined &&
@@ -66,8 +62,7 @@ const UmbrettData = (() => {
 
   // What the first frame does not show: the help files and the notices. Their text is decoded
   // only once the window has been drawn, so that the first frame waits for none of it; until they
-  // are in hand the window takes no command (window.js), since a command may ask for the help at
-  // once.
+  // are in hand a command waits (window.js), since it may ask for the help at once.
   let unpacked = false;
   let startRest = null;
   const parsed = new Promise((resolve) => {
@@ -79,6 +74,10 @@ const UmbrettData = (() => {
     lzmaById('umbrett-notices').then((data) => UmbrettHelp.holdNotices(decoder.decode(data))),
     helpFiles(document.getElementById('umbrett-help-files')).then(UmbrettHelp.hold),
   ])).then(() => { unpacked = true; });
+  // In hand, or found damaged, which is reported (Module.postRun): the commands wait no longer,
+  // and the window goes on without them. Before any command's own wait, so that it runs first.
+  let settled = false;
+  rest.then(() => { settled = true; }, () => { settled = true; });
   // After the frame that the window's set-up drew: a task queued from an animation frame runs
   // once that frame is painted. A page out of sight has no frames: a timer starts it there.
   function afterFirstFrame() {
@@ -93,16 +92,18 @@ const UmbrettData = (() => {
     setTimeout(start, 200);
   }
 
-  // Runs `then` once the help files and the notices are in hand, if they are not yet: whether it
-  // had to wait. A command given before then waits, since it may ask for the help at once.
+  // Runs `then` once the help files and the notices are in hand (or found damaged), if they are not
+  // yet: whether it had to wait. A command given before then waits, since it may ask for the help
+  // at once.
   function whenUnpacked(then) {
-    if (unpacked) return false;
-    rest.then(then, () => {});
+    if (settled) return false;
+    rest.then(then, then);
     return true;
   }
 
   return {
-    program: (imports) => compiled.then((module) => WebAssembly.instantiate(module, imports)),
+    // The WebAssembly that compile.js has compiled meanwhile, instantiated.
+    program: (imports) => UmbrettCompiled.then((module) => WebAssembly.instantiate(module, imports)),
     afterFirstFrame,
     rest,
     unpacked: () => unpacked,
