@@ -82,6 +82,29 @@ test('a page whose own texts are damaged still says in Russian that the program 
   }
 });
 
+// The help files and the notices come after the first frame: where they do not unpack, the page
+// says so, and the commands, which wait for them, run all the same.
+test('a page whose help files are damaged says so, and its commands still run', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'umbrett-help-'));
+  const path = join(folder, 'umbrett.html');
+  const original = readFileSync(pagePath, 'utf8');
+  const files = /(<script id="umbrett-help-files"[^>]*>)[^<]*(<\/script>)/;
+  assert.match(original, files);
+  writeFileSync(path, original.replace(files, (whole, open, close) => `${open}x${close}`));
+  try {
+    const { page } = await open(browser, { url: pathToFileURL(path).href });
+    await page.waitForSelector('#umbrett-message:not([hidden])', { timeout: 10000 });
+    assert.match(await page.evaluate(() => document.getElementById('umbrett-message').textContent),
+      /^Umbrett не удалось запустить в этом браузере: Error: the page is damaged/);
+    await page.click('#umbrett-toolbar button[data-command="Pause"]');
+    await page.waitForFunction(() => UmbrettPage.status().journal.some((entry) => entry.command === 'Pause'),
+      { polling: 20, timeout: 10000 });
+    await page.close();
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
+
 test('an exception thrown in a handler is shown in the page as the desktop shows it, and the ticks go on', async () => {
   const { page, errors } = await open(browser);
   await waitForTicks(page, 1);

@@ -391,7 +391,8 @@ def main():
                                                                 catalogues)
     fonts_elements = "\n".join(
         '<script class="umbrett-font" type="application/octet-stream"'
-        + (f' data-range="{ranges}" data-languages="{" ".join(users)}"' if ranges else "")
+        + (f' data-range="{html.escape(ranges)}" data-languages="{html.escape(" ".join(users))}"'
+           if ranges else "")
         + f">{seven_bit(data)}</script>"
         for data, ranges, users in faces)
     # The messages before the program runs are in the page's first script, in every language that
@@ -436,7 +437,7 @@ def main():
             for language, text in said
         ),
         # The languages the page has a catalogue for, which it chooses from before it unpacks any.
-        "@LANGUAGES@": " ".join(sorted(catalogues)),
+        "@LANGUAGES@": html.escape(" ".join(sorted(catalogues))),
         # Base64, which the browser decodes itself: the messages of a page that cannot run, which
         # may lack what the seven-bit text's decoder needs (WebAssembly).
         "@PAGE_TEXTS@": base64.b64encode(lzma_packed(json.dumps(
