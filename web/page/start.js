@@ -107,6 +107,7 @@ const UmbrettData = (() => {
     afterFirstFrame,
     rest,
     unpacked: () => unpacked,
+    settled: () => settled,
     whenUnpacked,
   };
 })();

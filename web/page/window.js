@@ -622,8 +622,9 @@ const UmbrettPage = (() => {
     // Ctrl+C copies the text selected in the help, as a browser does; else the window's picture.
     if (name === 'Ctrl+C' && String(window.getSelection()) !== '') return;
     // While the help is still packed, a command's key waits for it as the toolbar's commands do
-    // (F1 may open the help at once); the browser never sees it.
-    if (!UmbrettData.unpacked() && !UmbrettCommands.hasKey(name)) return;
+    // (F1 may open the help at once); the browser never sees it. Once the help is in hand or found
+    // damaged, every key goes to the program, a command's second key too.
+    if (!UmbrettData.settled() && !UmbrettCommands.hasKey(name)) return;
     if (UmbrettData.whenUnpacked(() => runKey(name)) || runKey(name)) {
       event.preventDefault();
       event.stopPropagation();

@@ -99,6 +99,12 @@ test('a page whose help files are damaged says so, and its commands still run', 
     await page.click('#umbrett-toolbar button[data-command="Pause"]');
     await page.waitForFunction(() => UmbrettPage.status().journal.some((entry) => entry.command === 'Pause'),
       { polling: 20, timeout: 10000 });
+    // A key of a command that is not the one its button shows (Pause's Ctrl+Space) reaches it too.
+    await page.keyboard.down('Control');
+    await page.keyboard.press('Space');
+    await page.keyboard.up('Control');
+    await page.waitForFunction(() => UmbrettPage.status().journal.some((entry) => entry.command === 'Ctrl+Space'),
+      { polling: 20, timeout: 10000 });
     await page.close();
   } finally {
     rmSync(folder, { recursive: true, force: true });

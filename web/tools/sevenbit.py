@@ -2,7 +2,7 @@
 UTF-8 (base64 gives six): the bits in order, seven to a character. The three values the HTML
 parser would not give back as they are written, NUL, CR and "<" (which could end the element or
 begin a comment in it), are each written with the next seven bits in one two-byte character;
-web/page/bytes.js reads it back.
+web/page/bytes.c reads it back (bytes.js runs it).
 
 sevenbit.py IN OUT: writes IN's bytes so encoded to OUT, as UTF-8 (for the tests).
 """
@@ -44,7 +44,7 @@ def encode(data):
 
 
 def decode(text):
-    """As bytes.js reads it: for page.py's check of what it writes."""
+    """As bytes.c reads it: for page.py's check of what it writes."""
     seven = []
     for i, c in enumerate(text):
         code = ord(c)
