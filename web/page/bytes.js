@@ -1,7 +1,10 @@
 // The bytes of a payload that page.py wrote as seven-bit text (tools/sevenbit.py): seven bits to a
 // character, NUL, CR and "<" each written with the next seven bits in one character from U+0100;
-// and a payload of raw deflate inflated.
+// a payload of base64; and one of raw deflate inflated.
 'use strict';
+
+// The bytes of base64 text, which the browser decodes itself.
+const UmbrettBase64 = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
 
 // The text's UTF-8, which the browser makes, is decoded by bytes.c, whose WebAssembly page.py
 // puts before this script as UmbrettBytesWasm (base64). Where a browser has no WebAssembly the
@@ -13,7 +16,7 @@ const UmbrettBytes = (() => {
   return (text) => {
     if (!decoder) {
       memory = new WebAssembly.Memory({ initial: 1 });
-      const code = Uint8Array.from(atob(UmbrettBytesWasm), (c) => c.charCodeAt(0));
+      const code = UmbrettBase64(UmbrettBytesWasm);
       decoder = new WebAssembly.Instance(new WebAssembly.Module(code), { env: { memory } }).exports;
     }
     // The UTF-8 of a UTF-16 unit takes three bytes at most, a character two bytes of the payload.

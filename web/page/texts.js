@@ -84,8 +84,7 @@ const UmbrettTexts = (() => {
     unpackedTexts = true;
     let all;
     try {
-      const packed = Uint8Array.from(atob(packedTexts.textContent), (c) => c.charCodeAt(0));
-      all = JSON.parse(new TextDecoder().decode(UmbrettLzma(packed)));
+      all = JSON.parse(new TextDecoder().decode(UmbrettLzma(UmbrettBase64(packedTexts.textContent))));
     } catch (error) {
       return;
     }

@@ -275,8 +275,7 @@ async function pageLanguages() {
   const { page } = await open(browser);
   const languages = await page.evaluate(() =>
     Object.keys(JSON.parse(new TextDecoder().decode(
-      UmbrettLzma(Uint8Array.from(atob(document.getElementById('umbrett-page-texts').textContent),
-        (c) => c.charCodeAt(0)))))));
+      UmbrettLzma(UmbrettBase64(document.getElementById('umbrett-page-texts').textContent))))));
   await page.close();
   return ['ru', ...languages];
 }
