@@ -183,6 +183,18 @@ export function pageWithHelp(files) {
   return { url: pathToFileURL(path).href, remove: () => rmSync(folder, { recursive: true }) };
 }
 
+// A copy of the page whose payload of that id is damaged: it holds a single "x", which is not
+// what page.py writes for any payload.
+export function pageWithDamaged(id) {
+  const element = new RegExp(`(<script id="${id}"[^>]*>)[^<]*(</script>)`);
+  const original = readFileSync(pagePath, 'utf8');
+  if (!element.test(original)) throw new Error(`the page has no payload ${id}`);
+  const folder = mkdtempSync(join(tmpdir(), 'umbrett-damaged-'));
+  const path = join(folder, 'umbrett.html');
+  writeFileSync(path, original.replace(element, (whole, open, close) => `${open}x${close}`));
+  return { url: pathToFileURL(path).href, remove: () => rmSync(folder, { recursive: true }) };
+}
+
 // The desktop edition's surfaces after that many ticks and presses: name -> {width, height, rgb};
 // and under "table" its measurements' table as the Russian clipboard has it.
 export function desktopSurfaces(tickCount, journal) {

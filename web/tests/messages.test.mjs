@@ -1,11 +1,7 @@
 // What the page says instead of a topic or instead of the program: in Russian, never a blank page.
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { pathToFileURL } from 'node:url';
-import { launch, open, pagePath, pageWithHelp, ticks, waitForTicks } from './browser.mjs';
+import { launch, open, pageWithDamaged, pageWithHelp, ticks, waitForTicks } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -59,15 +55,10 @@ test('without WebAssembly the page says so in Russian', async () => {
 
 // The messages before the program runs are packed: where they do not unpack, the Russian ones.
 test('a page whose own texts are damaged still says in Russian that the program could not start', async () => {
-  const folder = mkdtempSync(join(tmpdir(), 'umbrett-texts-'));
-  const path = join(folder, 'umbrett.html');
-  const original = readFileSync(pagePath, 'utf8');
-  const texts = /(<script id="umbrett-page-texts"[^>]*>)[^<]*(<\/script>)/;
-  assert.match(original, texts);
-  writeFileSync(path, original.replace(texts, (whole, open, close) => `${open}x${close}`));
+  const fixture = pageWithDamaged('umbrett-page-texts');
   try {
     const { page, errors } = await open(browser, {
-      url: pathToFileURL(path).href, languages: ['en-US', 'en'],
+      url: fixture.url, languages: ['en-US', 'en'],
       before: () => {
         WebAssembly.instantiate = WebAssembly.instantiateStreaming = () => Promise.reject(new Error('refused'));
       },
@@ -78,21 +69,16 @@ test('a page whose own texts are damaged still says in Russian that the program 
     assert.deepEqual(errors, []);
     await page.close();
   } finally {
-    rmSync(folder, { recursive: true, force: true });
+    fixture.remove();
   }
 });
 
 // The help files and the notices come after the first frame: where they do not unpack, the page
 // says so, and the commands, which wait for them, run all the same.
 test('a page whose help files are damaged says so, and its commands still run', async () => {
-  const folder = mkdtempSync(join(tmpdir(), 'umbrett-help-'));
-  const path = join(folder, 'umbrett.html');
-  const original = readFileSync(pagePath, 'utf8');
-  const files = /(<script id="umbrett-help-files"[^>]*>)[^<]*(<\/script>)/;
-  assert.match(original, files);
-  writeFileSync(path, original.replace(files, (whole, open, close) => `${open}x${close}`));
+  const fixture = pageWithDamaged('umbrett-help-files');
   try {
-    const { page } = await open(browser, { url: pathToFileURL(path).href });
+    const { page } = await open(browser, { url: fixture.url });
     await page.waitForSelector('#umbrett-message:not([hidden])', { timeout: 10000 });
     assert.match(await page.evaluate(() => document.getElementById('umbrett-message').textContent),
       /^Umbrett не удалось запустить в этом браузере: Error: the page is damaged/);
@@ -107,7 +93,7 @@ test('a page whose help files are damaged says so, and its commands still run', 
       { polling: 20, timeout: 10000 });
     await page.close();
   } finally {
-    rmSync(folder, { recursive: true, force: true });
+    fixture.remove();
   }
 });
 
