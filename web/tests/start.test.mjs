@@ -136,3 +136,37 @@ test('the running window makes no number format once it has its first ones', asy
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+// Before the page's scripts: the page's thread compiles no module above 4 kB, as Chromium once
+// refused; with `nowhere`, no thread compiles one, as with a damaged program.
+function refuseLargeModules(nowhere) {
+  const Original = WebAssembly.Module;
+  window.refused = 0;
+  WebAssembly.Module = function Module(bytes) {
+    if (bytes.byteLength <= 4096) return new Original(bytes);
+    window.refused += 1;
+    throw new RangeError('WebAssembly.Module(): too large for the main thread');
+  };
+  WebAssembly.Module.prototype = Original.prototype;
+  if (nowhere) {
+    WebAssembly.compile = () => Promise.reject(new WebAssembly.CompileError('not compiled'));
+  }
+}
+
+test('a browser that compiles no large module on the page\'s thread runs the program all the same', async () => {
+  const { page, errors } = await open(browser, { before: `(${refuseLargeModules.toString()})(false);` });
+  await waitForTicks(page, 3);
+  assert.equal(await page.evaluate(() => window.refused), 1);
+  assert.equal(await page.evaluate(() => document.getElementById('umbrett-message').hidden), true);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a program that no thread compiles is reported, not a blank page', async () => {
+  const { page } = await open(browser, { before: `(${refuseLargeModules.toString()})(true);` });
+  await page.waitForSelector('#umbrett-message:not([hidden])', Polling);
+  assert.equal(await page.evaluate(() => document.getElementById('umbrett-message').textContent),
+    'Umbrett не удалось запустить в этом браузере: CompileError: not compiled');
+  assert.equal(await page.evaluate(() => window.refused), 1);
+  await page.close();
+});
