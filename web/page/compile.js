@@ -10,7 +10,7 @@ const UmbrettCompiled = UmbrettInflated(document.getElementById('umbrett-wasm'))
   .then((bytes) => {
     try {
       return new WebAssembly.Module(bytes);
-    } catch (error) {
+    } catch {
       return WebAssembly.compile(bytes);
     }
   });

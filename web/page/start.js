@@ -20,8 +20,8 @@ const UmbrettData = (() => {
       ([name, encoding, length]) =>
         [name, new TextDecoder(encoding).decode(data.subarray(at, at += Number(length)))]);
   });
-  // The faces of "Umbrett Serif", each with the letters it is for, decoded while the program
-  // compiles: the serif face and those of the page's language, whose labels wait for them; the
+  // The faces of "Umbrett Serif", each with the letters it is for, decoded before the program
+  // runs: the serif face and those of the page's language, whose labels wait for them; the
   // others, which only texts of other languages hold, once the first frame is drawn.
   function addFace(element) {
     const range = element.dataset.range;

@@ -1,5 +1,5 @@
-// The page's start: the first frame waits for nothing it does not show, and nothing asked for
-// meanwhile is lost.
+// The page's start: the first frame waits for nothing it does not show, nothing asked for
+// meanwhile is lost, and the program runs wherever the browser lets it be compiled.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { launch, open, waitForTicks } from './browser.mjs';
