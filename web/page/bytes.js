@@ -13,7 +13,7 @@ const UmbrettBytes = (() => {
   const encoder = new TextEncoder();
   let memory = null;
   let decoder = null;
-  return (text) => {
+  const unpack = (text) => {
     if (!decoder) {
       memory = new WebAssembly.Memory({ initial: 1 });
       const code = UmbrettBase64(UmbrettBytesWasm);
@@ -31,6 +31,14 @@ const UmbrettBytes = (() => {
     if (length < 0) throw new Error(`the page is damaged: byte ${-1 - length} of a payload`);
     return new Uint8Array(memory.buffer, at + room, length).slice();
   };
+  // Once the page has unpacked all it holds: the memory, grown to the largest payload (the help's,
+  // some 512 KiB), goes instead of staying for the whole lesson. A payload unpacked after it makes
+  // another.
+  unpack.release = () => {
+    memory = null;
+    decoder = null;
+  };
+  return unpack;
 })();
 
 // The bytes of a payload of raw deflate, inflated by the browser. Read through the stream's own

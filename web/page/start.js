@@ -75,9 +75,14 @@ const UmbrettData = (() => {
     helpFiles(document.getElementById('umbrett-help-files')).then(UmbrettHelp.hold),
   ])).then(() => { unpacked = true; });
   // In hand, or found damaged, which is reported (Module.postRun): the commands wait no longer,
-  // and the window goes on without them. Before any command's own wait, so that it runs first.
+  // the window goes on without them, and the payloads' decoder is done. Before any command's own
+  // wait, so that it runs first.
   let settled = false;
-  rest.then(() => { settled = true; }, () => { settled = true; });
+  const settle = () => {
+    settled = true;
+    UmbrettBytes.release();
+  };
+  rest.then(settle, settle);
   // After the frame that the window's set-up drew: a task queued from an animation frame runs
   // once that frame is painted. A page out of sight has no frames: a timer starts it there.
   function afterFirstFrame() {

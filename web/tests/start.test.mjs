@@ -114,6 +114,33 @@ test('the first frame decodes the faces of its own language alone, the others co
   }
 });
 
+// Before the page's scripts: every WebAssembly memory that a script of the page makes, held weakly.
+function watchMemories() {
+  const Original = WebAssembly.Memory;
+  window.memoriesMade = [];
+  WebAssembly.Memory = function Memory(descriptor) {
+    const memory = new Original(descriptor);
+    window.memoriesMade.push(new WeakRef(memory));
+    return memory;
+  };
+  WebAssembly.Memory.prototype = Original.prototype;
+}
+
+test('once the rest is unpacked, the payloads\' decoder holds no memory', async () => {
+  const { page, errors } = await open(browser, { before: watchMemories });
+  await page.waitForFunction(() => UmbrettData.unpacked(), Polling);
+  await waitForTicks(page, 2);
+  assert.equal(await page.evaluate(() => window.memoriesMade.length), 1, 'the decoder\'s memory');
+  const session = await page.createCDPSession();
+  await session.send('HeapProfiler.collectGarbage');
+  assert.equal(await page.evaluate(() => window.memoriesMade[0].deref()), undefined);
+  // A payload unpacked later still is: "Umbrett" as seven-bit text.
+  assert.equal(await page.evaluate(
+    () => new TextDecoder().decode(UmbrettBytes("*[,'\x13\x15ht"))), 'Umbrett');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 // A number format costs some hundred microseconds to make: the page makes each it needs once, not
 // again for the texts that the ticks renew every second.
 test('the running window makes no number format once it has its first ones', async () => {
