@@ -512,12 +512,6 @@ const UmbrettPage = (() => {
     announceTimer = setTimeout(() => { region.textContent = text; }, 100);
   }
 
-  // A key of the program, as if pressed, noted with the presses.
-  function runKey(name) {
-    const before = ticks;
-    if (Module.ccall('umbrett_key', 'number', ['string'], [name])) journal.push({ ticks: before, command: name });
-  }
-
   // Where the system asks for less motion the page starts paused, and says why in the toolbar,
   // beside a button that lets the animation go on.
   function startForReducedMotion() {
@@ -631,6 +625,7 @@ const UmbrettPage = (() => {
     }
   }
 
+  // A key of the program, as if pressed, noted with the presses: whether the program took it.
   function runKey(name) {
     const before = ticks;
     if (!Module.ccall('umbrett_key', 'number', ['string'], [name])) return false;
